@@ -1,0 +1,341 @@
+#include "platform/dos.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include "platform/dos_names.h"
+#include "platform/virtual_pc.h"
+
+namespace platform {
+
+namespace {
+
+int dosErrorFromErrno(int e) {
+  switch (e) {
+    case ENOENT: return doserr::FileNotFound;
+    case ENOTDIR: return doserr::PathNotFound;
+    case EACCES: case EPERM: case EROFS: case EISDIR: return doserr::AccessDenied;
+    case EMFILE: case ENFILE: return doserr::TooManyOpenFiles;
+    case ENOSPC: case EDQUOT: return doserr::DiskFull;
+    case EIO: return doserr::ReadFault;
+    default: return doserr::AccessDenied;
+  }
+}
+
+}  // namespace
+
+// --- DosFile --------------------------------------------------------------------
+
+DosFile::DosFile(DosFile&& other) noexcept
+    : fd_(other.fd_), hostPath_(std::move(other.hostPath_)), host_(other.host_) {
+  other.fd_ = -1;
+}
+
+DosFile& DosFile::operator=(DosFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.fd_;
+    hostPath_ = std::move(other.hostPath_);
+    host_ = other.host_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+DosFile::~DosFile() { close(); }
+
+long DosFile::read(void* buffer, size_t n) {
+  if (fd_ < 0) return -doserr::InvalidHandle;
+  if (int f = host_->injectedFault(FileOp::Read, hostPath_)) return -f;
+  ssize_t got;
+  do got = ::read(fd_, buffer, n); while (got < 0 && errno == EINTR);
+  return got < 0 ? -doserr::ReadFault : got;
+}
+
+long DosFile::readAt(uint64_t offset, void* buffer, size_t n) {
+  if (fd_ < 0) return -doserr::InvalidHandle;
+  if (int f = host_->injectedFault(FileOp::Read, hostPath_)) return -f;
+  ssize_t got;
+  do got = ::pread(fd_, buffer, n, static_cast<off_t>(offset)); while (got < 0 && errno == EINTR);
+  return got < 0 ? -doserr::ReadFault : got;
+}
+
+int DosFile::write(const void* data, size_t n) {
+  if (fd_ < 0) return doserr::InvalidHandle;
+  if (int f = host_->injectedFault(FileOp::Write, hostPath_)) return f;
+  const char* p = static_cast<const char*>(data);
+  while (n > 0) {
+    ssize_t put = ::write(fd_, p, n);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return errno == ENOSPC || errno == EDQUOT ? doserr::DiskFull : doserr::WriteFault;
+    }
+    p += put;
+    n -= static_cast<size_t>(put);
+  }
+  return 0;
+}
+
+bool DosFile::seek(uint64_t offset) {
+  return fd_ >= 0 && ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) >= 0;
+}
+
+uint64_t DosFile::length() const {
+  struct stat st;
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+  return static_cast<uint64_t>(st.st_size);
+}
+
+int DosFile::close() {
+  if (fd_ < 0) return 0;
+  int result = host_->injectedFault(FileOp::Close, hostPath_);
+  if (::close(fd_) != 0 && result == 0) result = doserr::WriteFault;
+  fd_ = -1;
+  return result;
+}
+
+// --- Dos --------------------------------------------------------------------------
+
+Dos::Dos(VirtualPc& pc, std::string currentDirectory) : pc_(pc), dir_(std::move(currentDirectory)) {}
+
+std::string Dos::hostPath(const std::string& dosName) const { return hostPathFor(dir_, dosName); }
+
+bool Dos::exists(const std::string& name) const {
+  if (name.empty() || namesOtherDrive(name)) return false;
+  struct stat st;
+  return ::stat(hostPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
+  std::string path = hostPath(name);
+  if (namesOtherDrive(name)) {
+    error = doserr::PathNotFound;
+    return {};
+  }
+  if ((error = pc_.host().injectedFault(FileOp::Open, path))) return {};
+  int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::Write ? O_WRONLY : O_RDWR;
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) {
+    error = dosErrorFromErrno(errno);
+    return {};
+  }
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    error = doserr::AccessDenied;
+    return {};
+  }
+  error = 0;
+  return DosFile(fd, path, &pc_.host());
+}
+
+DosFile Dos::create(const std::string& name, int& error) {
+  std::string path = hostPath(name);
+  if (namesOtherDrive(name)) {
+    error = doserr::PathNotFound;
+    return {};
+  }
+  if ((error = pc_.host().injectedFault(FileOp::Create, path))) return {};
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = dosErrorFromErrno(errno);
+    return {};
+  }
+  error = 0;
+  return DosFile(fd, path, &pc_.host());
+}
+
+DosFile Dos::append(const std::string& name, int& error) {
+  std::string path = hostPath(name);
+  if ((error = pc_.host().injectedFault(FileOp::Open, path))) return {};
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = dosErrorFromErrno(errno);
+    return {};
+  }
+  error = 0;
+  return DosFile(fd, path, &pc_.host());
+}
+
+int Dos::remove(const std::string& name) {
+  std::string path = hostPath(name);
+  if (int f = pc_.host().injectedFault(FileOp::Delete, path)) return f;
+  return ::unlink(path.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
+}
+
+bool Dos::readWholeFile(const std::string& name, std::string& contents) {
+  int error;
+  DosFile f = open(name, OpenMode::Read, error);
+  if (!f.isOpen()) return false;
+  contents.clear();
+  char buffer[65536];
+  for (;;) {
+    long got = f.read(buffer, sizeof buffer);
+    if (got < 0) return false;
+    if (got == 0) break;
+    contents.append(buffer, static_cast<size_t>(got));
+  }
+  return true;
+}
+
+int Dos::replaceFile(const std::string& name, const std::string& contents) {
+  std::string path = hostPath(name);
+  std::string temp = path + ".new";
+  int error;
+  DosFile f = create(temp, error);
+  if (!f.isOpen()) return error;
+  error = f.write(contents);
+  if (error == 0 && ::fsync(f.fd_) != 0) error = doserr::WriteFault;
+  int closed = f.close();
+  if (error == 0) error = closed;
+  if (error == 0) error = pc_.host().injectedFault(FileOp::Rename, path);
+  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = dosErrorFromErrno(errno);
+  if (error != 0) ::unlink(temp.c_str());
+  return error;
+}
+
+// --- Directory search ---------------------------------------------------------------
+
+SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, SearchArea& area) {
+  area = SearchArea{};
+  if (namesOtherDrive(spec)) return {0, doserr::CriticalDriveNotReady};
+  std::string dirPart, pattern;
+  splitDosPath(spec, dirPart, pattern);
+  if (pattern.empty()) pattern = "*.*";
+  std::string hostDir = dirPart.empty() ? dir_ : hostPathFor(dir_, dirPart);
+  DIR* d = ::opendir(hostDir.c_str());
+  if (!d) return {errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : doserr::AccessDenied, -1};
+  bool wild = pattern.find_first_of("*?") != std::string::npos;
+  while (dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    if (!dosWildcardMatch(pattern, n)) continue;
+    std::string full = hostDir + "/" + n;
+    struct stat st;
+    if (::stat(full.c_str(), &st) != 0) continue;
+    FoundEntry entry{n, 0, static_cast<uint64_t>(st.st_size)};
+    if (S_ISDIR(st.st_mode)) entry.attributes |= attr::Directory;
+    else if (S_ISREG(st.st_mode)) entry.attributes |= attr::Archive;
+    else continue;  // devices, sockets and pipes are not files here
+    if (n[0] == '.' || ::access(full.c_str(), R_OK) != 0) entry.attributes |= attr::Hidden;
+    if (!(entry.attributes & attr::Directory) && ::access(full.c_str(), W_OK) != 0)
+      entry.attributes |= attr::ReadOnly;
+    // DOS rules: hidden, system and directory entries only when asked for.
+    if ((entry.attributes & attr::Hidden) && !(searchAttributes & attr::Hidden)) continue;
+    if ((entry.attributes & attr::Directory) && !(searchAttributes & attr::Directory)) continue;
+    area.entries.push_back(std::move(entry));
+  }
+  ::closedir(d);
+  std::sort(area.entries.begin(), area.entries.end(),
+            [](const FoundEntry& a, const FoundEntry& b) { return a.name < b.name; });
+  if (area.entries.empty()) return {wild ? doserr::NoMoreFiles : doserr::FileNotFound, -1};
+  if (!wild && area.entries.size() > 1) {
+    // A name without wildcards names one file: prefer the exact spelling.
+    auto exact = std::find_if(area.entries.begin(), area.entries.end(),
+                              [&](const FoundEntry& e) { return e.name == pattern; });
+    FoundEntry keep = exact != area.entries.end() ? *exact : area.entries.front();
+    area.entries.assign(1, keep);
+  }
+  return findNext(area);
+}
+
+SearchResult Dos::findNext(SearchArea& area) {
+  if (area.next >= area.entries.size()) return {doserr::NoMoreFiles, -1};
+  area.found = area.entries[area.next++];
+  return {0, -1};
+}
+
+// --- Disk, version, memory -----------------------------------------------------------
+
+DiskSpace Dos::diskFree(uint8_t drive) const {
+  DiskSpace d;
+  if (drive != 0 && drive != 3) return d;  // only C: exists
+  struct statvfs v;
+  if (::statvfs(dir_.c_str(), &v) != 0) return d;
+  // Function 36h reports 16-bit figures: sectors of 512 bytes, clusters of
+  // the file system's fragment size, counts capped at 65535 as DOS caps them.
+  uint64_t clusterBytes = v.f_frsize ? v.f_frsize : 4096;
+  d.bytesPerSector = 512;
+  d.sectorsPerCluster = static_cast<uint16_t>(std::clamp<uint64_t>(clusterBytes / 512, 1, 0x8000));
+  d.availableClusters = static_cast<uint16_t>(std::min<uint64_t>(v.f_bavail, 0xFFFF));
+  d.totalClusters = static_cast<uint16_t>(std::min<uint64_t>(v.f_blocks, 0xFFFF));
+  return d;
+}
+
+void Dos::version(int& major, int& minor) const {
+  major = pc_.profile().dosMajor;
+  minor = pc_.profile().dosMinor;
+}
+
+uint16_t Dos::largestFreeBlock() const { return pc_.profile().freeParagraphs; }
+
+// --- Clock ------------------------------------------------------------------------------
+
+static int weekdayOf(int y, int m, int d) {
+  // Sakamoto's method: 0 = Sunday.
+  static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  if (m < 3) y -= 1;
+  return (y + y / 4 - y / 100 + y / 400 + t[m - 1] + d) % 7;
+}
+
+DosDate Dos::date() {
+  LocalTime t = pc_.now();
+  return {t.year, t.month, t.day, weekdayOf(t.year, t.month, t.day)};
+}
+
+DosTime Dos::time() {
+  LocalTime t = pc_.now();
+  return {t.hour(), t.minute(), t.second(), t.hundredths()};
+}
+
+bool Dos::setDate(int year, int month, int day, std::string& why) {
+  static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > days[month - 1] ||
+      (month == 2 && day == 29 && !leap)) {
+    why = "not a valid date";
+    return false;
+  }
+  return pc_.host().setDate(year, month, day, why);
+}
+
+bool Dos::setTime(int hour, int minute, int second, int hundredths, std::string& why) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
+      hundredths < 0 || hundredths > 99) {
+    why = "not a valid time";
+    return false;
+  }
+  return pc_.host().setTime(hour, minute, second, hundredths, why);
+}
+
+// --- Load and execute ---------------------------------------------------------------------
+
+int Dos::exec(const std::string& program, const std::string& commandTail) {
+  if (program.empty()) return doserr::FileNotFound;
+  std::vector<std::string> argv{program};
+  size_t i = commandTail.find_first_not_of(' ');
+  if (i != std::string::npos) {
+    std::string tail = commandTail.substr(i);
+    if (!tail.empty() && tail.back() == '\r') tail.pop_back();
+    if (tail.size() >= 2 && tail[0] == '/' && std::toupper(static_cast<unsigned char>(tail[1])) == 'C') {
+      std::string command = tail.size() > 2 ? tail.substr(tail[2] == ' ' ? 3 : 2) : "";
+      argv.push_back("-c");
+      argv.push_back(command);
+    } else {
+      argv.push_back(tail);
+    }
+  }
+  // Keys held when the program started are released by the time it ends.
+  pc_.bda().setByte(bda::KeyboardFlags, pc_.bda().byte(bda::KeyboardFlags) & 0xF0);
+  int status = pc_.host().runProgram(pc_, argv, dir_);
+  return status < 0 ? doserr::FileNotFound : 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#pragma once
+// The DOS services of interrupt 21h over the host: files in the current
+// directory with DOS names, directory searches, the clock, disk space,
+// version, memory and load-and-execute through the command interpreter.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace platform {
+
+class VirtualPc;
+
+namespace doserr {
+constexpr int None = 0, InvalidFunction = 1, FileNotFound = 2, PathNotFound = 3,
+              TooManyOpenFiles = 4, AccessDenied = 5, InvalidHandle = 6, InvalidDrive = 15,
+              NoMoreFiles = 18, WriteFault = 29, ReadFault = 30, DiskFull = 39;
+// Critical error (interrupt 24h) codes.
+constexpr int CriticalDriveNotReady = 2;
+}  // namespace doserr
+
+namespace attr {
+constexpr uint8_t ReadOnly = 0x01, Hidden = 0x02, System = 0x04, Volume = 0x08,
+                  Directory = 0x10, Archive = 0x20;
+}
+
+enum class OpenMode { Read, Write, ReadWrite };
+
+// An open file handle. Closing twice is harmless; the destructor closes.
+class DosFile {
+ public:
+  DosFile() = default;
+  DosFile(const DosFile&) = delete;
+  DosFile& operator=(const DosFile&) = delete;
+  DosFile(DosFile&& other) noexcept;
+  DosFile& operator=(DosFile&& other) noexcept;
+  ~DosFile();
+
+  bool isOpen() const { return fd_ >= 0; }
+  // Reads up to n bytes at the file position; the count read, or -error.
+  long read(void* buffer, size_t n);
+  // Reads up to n bytes at an offset without moving the position.
+  long readAt(uint64_t offset, void* buffer, size_t n);
+  // Writes all n bytes at the file position; 0 or a DOS error code.
+  int write(const void* data, size_t n);
+  int write(const std::string& text) { return write(text.data(), text.size()); }
+  bool seek(uint64_t offset);
+  uint64_t length() const;
+  // 0 or a DOS error code (a failed flush of written data shows here).
+  int close();
+
+ private:
+  friend class Dos;
+  DosFile(int fd, std::string hostPath, Host* host) : fd_(fd), hostPath_(std::move(hostPath)), host_(host) {}
+  int fd_ = -1;
+  std::string hostPath_;
+  Host* host_ = nullptr;
+};
+
+// One entry found by a directory search.
+struct FoundEntry {
+  std::string name;  // the host's name, as found
+  uint8_t attributes = 0;
+  uint64_t size = 0;
+};
+
+// The disk transfer area of a search: find first fills it, find next walks it.
+struct SearchArea {
+  std::vector<FoundEntry> entries;
+  size_t next = 0;
+  FoundEntry found;
+};
+
+struct SearchResult {
+  int dosError = 0;       // 0, or a DOS error code
+  int criticalError = -1; // -1, or the critical-error code the interrupt 24h handler saw
+};
+
+struct DiskSpace {
+  uint16_t sectorsPerCluster = 0xFFFF;  // FFFFh: invalid drive
+  uint16_t availableClusters = 0;
+  uint16_t bytesPerSector = 0;
+  uint16_t totalClusters = 0;
+};
+
+struct DosDate { int year, month, day, weekday; };  // weekday 0 = Sunday
+struct DosTime { int hour, minute, second, hundredths; };
+
+class Dos {
+ public:
+  Dos(VirtualPc& pc, std::string currentDirectory);
+
+  const std::string& currentDirectory() const { return dir_; }
+  // The host path of a DOS name (matched case-insensitively).
+  std::string hostPath(const std::string& dosName) const;
+
+  // Find-first semantics: a file (not a directory) of that name exists.
+  bool exists(const std::string& name) const;
+  // Opens an existing file; `error` is 0 or a DOS error code.
+  DosFile open(const std::string& name, OpenMode mode, int& error);
+  // Creates a file, or truncates it when it exists.
+  DosFile create(const std::string& name, int& error);
+  // Opens for appending, creating the file when missing.
+  DosFile append(const std::string& name, int& error);
+  int remove(const std::string& name);
+  // Reads a whole file in one go; false when it cannot be opened or read.
+  bool readWholeFile(const std::string& name, std::string& contents);
+  // Replaces a file with new contents through a temporary file in the same
+  // directory and a rename, so the old file stays whole if anything fails.
+  int replaceFile(const std::string& name, const std::string& contents);
+
+  // Functions 4Eh and 4Fh.
+  SearchResult findFirst(const std::string& spec, uint8_t searchAttributes, SearchArea& area);
+  SearchResult findNext(SearchArea& area);
+
+  uint8_t currentDrive() const { return 2; }  // C:
+  DiskSpace diskFree(uint8_t drive) const;    // 0 = default, 1 = A, 3 = C
+  void version(int& major, int& minor) const;
+  uint16_t largestFreeBlock() const;          // in paragraphs
+
+  DosDate date();
+  DosTime time();
+  bool setDate(int year, int month, int day, std::string& why);
+  bool setTime(int hour, int minute, int second, int hundredths, std::string& why);
+
+  // Function 4B00h: runs `program` with a DOS command tail (" /C command" runs
+  // `program -c command`; an empty tail starts it without arguments).
+  // 0 when it ran, else a DOS error code.
+  int exec(const std::string& program, const std::string& commandTail);
+
+ private:
+  VirtualPc& pc_;
+  std::string dir_;
+};
+
+}  // namespace platform

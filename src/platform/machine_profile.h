@@ -1,0 +1,36 @@
+#pragma once
+// What the virtual PC reports about itself where Linux has no answer (the
+// model byte, conventional memory, ports, EMS, extended memory, processor
+// class) and where it has one (the coprocessor). Tests set any figure.
+#include <cstdint>
+
+namespace platform {
+
+struct MachineProfile {
+  uint8_t modelByte = 0xFC;          // AT class
+  uint16_t conventionalKb = 640;
+  int serialPorts = 1;
+  int parallelPorts = 1;
+  bool gamePort = false;
+  bool coprocessor = true;           // every x86-64 processor has one
+  bool emsDriver = false;            // "EMMXXXX0" device present
+  bool emsPageFrame = false;         // EMS function 41h succeeds
+  uint16_t emsPages = 0;             // EMS function 42h, total pages
+  uint16_t extendedKb = 15360;       // BIOS int 15h function 88h
+  int processor = 386;               // 86, 286 or 386 (and later)
+  uint16_t freeParagraphs = 0x8A00;  // largest free DOS block
+  int dosMajor = 6, dosMinor = 22;
+
+  // The BIOS equipment word, built from the profile and the display.
+  uint16_t equipmentWord(bool monochrome) const {
+    uint16_t w = 0x0001;  // diskette present
+    if (coprocessor) w |= 0x0002;
+    w |= monochrome ? 0x0030 : 0x0020;
+    w |= static_cast<uint16_t>((serialPorts & 7) << 9);
+    if (gamePort) w |= 0x1000;
+    w |= static_cast<uint16_t>((parallelPorts & 3) << 14);
+    return w;
+  }
+};
+
+}  // namespace platform

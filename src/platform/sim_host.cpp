@@ -1,0 +1,179 @@
+#include "platform/sim_host.h"
+
+#include <algorithm>
+
+#include "platform/virtual_pc.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int64_t kDay = 86'400'000'000LL;
+
+// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
+int64_t daysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+int64_t absoluteMicros(int y, int mo, int d, int h, int mi, int s, int us) {
+  return daysFromCivil(y, mo, d) * kDay + ((h * 60LL + mi) * 60 + s) * 1'000'000LL + us;
+}
+
+}  // namespace
+
+SimHost::SimHost(int year, int month, int day, int hour, int minute, int second)
+    : clock_(absoluteMicros(year, month, day, hour, minute, second, 0)),
+      startMicros_(clock_),
+      cursor_(clock_) {}
+
+LocalTime SimHost::now() {
+  LocalTime t;
+  int64_t days = clock_ / kDay;
+  civilFromDays(days, t.year, t.month, t.day);
+  t.microsOfDay = clock_ - days * kDay;
+  return t;
+}
+
+void SimHost::setClock(int year, int month, int day, int hour, int minute, int second, int micros) {
+  clock_ = absoluteMicros(year, month, day, hour, minute, second, micros);
+}
+
+double SimHost::elapsed() const { return static_cast<double>(clock_ - startMicros_) / 1e6; }
+
+void SimHost::advance(double seconds) { clock_ += toMicros(seconds); }
+
+bool SimHost::setDate(int year, int month, int day, std::string& why) {
+  if (refuseClockChanges) {
+    why = "not permitted";
+    return false;
+  }
+  int64_t timeOfDay = clock_ % kDay;
+  clock_ = daysFromCivil(year, month, day) * kDay + timeOfDay;
+  return true;
+}
+
+bool SimHost::setTime(int hour, int minute, int second, int hundredths, std::string& why) {
+  if (refuseClockChanges) {
+    why = "not permitted";
+    return false;
+  }
+  int64_t dayStart = clock_ / kDay * kDay;
+  clock_ = dayStart + ((hour * 60LL + minute) * 60 + second) * 1'000'000LL + hundredths * 10'000LL;
+  return true;
+}
+
+SimHost& SimHost::at(double secondsFromStart) {
+  cursor_ = startMicros_ + toMicros(secondsFromStart);
+  return *this;
+}
+
+SimHost& SimHost::after(double seconds) {
+  cursor_ += toMicros(seconds);
+  return *this;
+}
+
+void SimHost::schedule(std::function<void(VirtualPc&)> action, bool isKey) {
+  Event e{cursor_, std::move(action), isKey};
+  auto pos = std::upper_bound(events_.begin() + static_cast<long>(nextEvent_), events_.end(), e.when,
+                              [](int64_t when, const Event& ev) { return when < ev.when; });
+  events_.insert(pos, std::move(e));
+}
+
+SimHost& SimHost::key(const KeyStroke& stroke) {
+  schedule([stroke](VirtualPc& pc) { pc.typeKey(stroke); }, true);
+  return *this;
+}
+
+SimHost& SimHost::type(const std::string& text) {
+  for (unsigned char c : text) key(strokeForCharacter(c));
+  return *this;
+}
+
+SimHost& SimHost::mouseTo(int row, int col) {
+  schedule([row, col](VirtualPc& pc) { pc.mouse().hostMove(row, col); }, false);
+  return *this;
+}
+
+SimHost& SimHost::buttons(int bits) {
+  schedule([bits](VirtualPc& pc) { pc.mouse().hostButtons(bits); }, false);
+  return *this;
+}
+
+SimHost& SimHost::click(int row, int col, int button) {
+  mouseTo(row, col);
+  buttons(button);
+  after(0.1);
+  buttons(0);
+  return *this;
+}
+
+SimHost& SimHost::call(std::function<void(VirtualPc&)> action) {
+  schedule(std::move(action), false);
+  return *this;
+}
+
+void SimHost::pollInput(VirtualPc& pc) {
+  while (nextEvent_ < events_.size() && events_[nextEvent_].when <= clock_) {
+    Event& e = events_[nextEvent_];
+    // Keys wait in the host's queue while the type-ahead buffer is full.
+    if (e.isKey && pc.bda().pendingKeys() >= 15) break;
+    ++nextEvent_;
+    auto action = std::move(e.action);
+    action(pc);
+  }
+}
+
+void SimHost::waitForInput(VirtualPc& pc, int64_t deadline) {
+  ++waits_;
+  int64_t target = clock_ / kDay * kDay + deadline;
+  if (nextEvent_ < events_.size()) target = std::min(target, std::max(events_[nextEvent_].when, clock_));
+  int64_t limit = limit_;
+  if (limit < 0) limit = (events_.empty() ? startMicros_ : events_.back().when) + 600'000'000LL;
+  if (target > limit) throw SimTimeLimitReached();
+  clock_ = std::max(clock_, target);
+  pollInput(pc);
+}
+
+void SimHost::presentStep(VirtualPc&) { ++presentSteps_; }
+
+int SimHost::runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) {
+  programs_.push_back({argv, directory});
+  return onProgram ? onProgram(programs_.back(), pc) : 0;
+}
+
+void SimHost::restartMachine() { throw MachineRestarted(); }
+
+void SimHost::failFileOp(FileOp op, std::string pathSuffix, int dosError, int count) {
+  faults_.push_back({op, std::move(pathSuffix), dosError, count});
+}
+
+int SimHost::injectedFault(FileOp op, const std::string& hostPath) {
+  for (Fault& f : faults_) {
+    if (f.op != op || f.count == 0) continue;
+    if (hostPath.size() < f.suffix.size() ||
+        hostPath.compare(hostPath.size() - f.suffix.size(), f.suffix.size(), f.suffix) != 0)
+      continue;
+    --f.count;
+    return f.error;
+  }
+  return 0;
+}
+
+}  // namespace platform

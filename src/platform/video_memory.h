@@ -1,0 +1,71 @@
+#pragma once
+// Text-mode video memory: four pages of 80 x 25 (character, attribute) cells
+// on a colour adapter, one page on a monochrome adapter; the cursor; the
+// video mode; the border (overscan) colour.
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+constexpr int ScreenRows = 25;
+constexpr int ScreenCols = 80;
+constexpr int PageBytes = 4096;     // page stride of a colour adapter
+constexpr int ScreenBytes = 4000;   // 25 x 80 x 2
+
+struct CursorShape {
+  uint8_t start = 6;  // bit 5 set: the cursor is hidden
+  uint8_t end = 7;
+  bool hidden() const { return (start & 0x20) != 0; }
+  bool operator==(const CursorShape&) const = default;
+};
+
+enum class AdapterClass { Monochrome, Cga, Ega, Vga };
+
+class VideoMemory {
+ public:
+  // Mode 3 (colour text) or 7 (monochrome text).
+  void setMode(uint8_t mode);
+  uint8_t mode() const { return mode_; }
+  bool monochrome() const { return mode_ == 7; }
+  uint16_t segment() const { return monochrome() ? 0xB000 : 0xB800; }
+  AdapterClass adapter() const { return monochrome() ? AdapterClass::Monochrome : AdapterClass::Vga; }
+  int pages() const { return monochrome() ? 1 : 4; }
+
+  // Raw byte access at an offset within the adapter's memory (as a far
+  // pointer into segment B800h or B000h). Offsets beyond the memory are ignored.
+  uint8_t byte(uint32_t offset) const;
+  void setByte(uint32_t offset, uint8_t value);
+
+  // Cell access by 1-based row and column on a page.
+  uint8_t character(int row, int col, int page = 0) const;
+  uint8_t attribute(int row, int col, int page = 0) const;
+  void setCell(int row, int col, uint8_t ch, uint8_t attr, int page = 0);
+  void setAttribute(int row, int col, uint8_t attr, int page = 0);
+
+  // Cursor (0-based row and column as the BIOS keeps them, page 0).
+  int cursorRow() const { return cursorRow_; }
+  int cursorCol() const { return cursorCol_; }
+  void setCursorPosition(int row0, int col0) { cursorRow_ = row0; cursorCol_ = col0; ++generation_; }
+  CursorShape cursorShape() const { return shape_; }
+  void setCursorShape(CursorShape s) { shape_ = s; ++generation_; }
+
+  uint8_t border() const { return border_; }
+  void setBorder(uint8_t colour) { border_ = colour; ++generation_; }
+
+  // Counts every change to the displayed page, so a host can tell whether
+  // anything needs presenting.
+  uint64_t generation() const { return generation_; }
+
+ private:
+  static uint32_t cellOffset(int row, int col, int page) {
+    return static_cast<uint32_t>(page * PageBytes + ((row - 1) * ScreenCols + (col - 1)) * 2);
+  }
+  std::array<uint8_t, PageBytes * 4> bytes_{};
+  uint8_t mode_ = 3;
+  int cursorRow_ = 0, cursorCol_ = 0;
+  CursorShape shape_{};
+  uint8_t border_ = 0;
+  uint64_t generation_ = 0;
+};
+
+}  // namespace platform
