@@ -26,7 +26,7 @@ using RectBuffer = std::vector<uint8_t>;
 
 class Toolkit {
  public:
-  explicit Toolkit(platform::VirtualPc& pc);
+  explicit Toolkit(platform::VirtualPc& pc) : pc_(pc) {}
   platform::VirtualPc& pc() { return pc_; }
 
   // --- Current colours (the attribute of ordinary output) -------------------

@@ -1,0 +1,74 @@
+// Small text helpers shared by the menu screen, the file viewer, the file
+// picker and the field editor.
+#include <algorithm>
+
+#include "toolkit/toolkit.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr size_t DescriptionWidth = 56;
+constexpr int ViewerTabSize = 3;
+constexpr char Tab = '\t';
+
+}  // namespace
+
+Text CentreText(const Text& text) {
+  // Only the banner line can be longer than the description line; it is cut
+  // to fit rather than pushing the frame out of place.
+  if (text.size() >= DescriptionWidth) return text.substr(0, DescriptionWidth);
+  Text centred((DescriptionWidth - text.size()) / 2, ' ');
+  centred += text;
+  centred.resize(DescriptionWidth, ' ');
+  return centred;
+}
+
+Text ExpandTabs(const Text& text, int tabSize) {
+  if (text.find(Tab) == Text::npos) return text;
+  tabSize = std::max(tabSize, 1);
+  // The expansion works up to an end marker, so a line holding a NUL as
+  // well as a tab ends before its first NUL.
+  Text expanded;
+  for (char c : text.substr(0, text.find('\0'))) {
+    if (c == Tab)
+      expanded.append(static_cast<size_t>(tabSize) - expanded.size() % static_cast<size_t>(tabSize), ' ');
+    else
+      expanded += c;
+  }
+  return expanded;
+}
+
+void PrepareViewLine(Text& line, int filter) {
+  if (line.empty()) return;
+  line = ExpandTabs(line, ViewerTabSize);
+  if (filter == 0) return;
+  // Seven-bit text: word processors set bit 7 on some letters, and control
+  // characters would disturb the view.
+  for (char& c : line) {
+    c = static_cast<char>(c & 0x7F);
+    if (c < ' ') c = ' ';
+  }
+}
+
+Text DirectoryPart(const Text& path) {
+  const size_t lastBackslash = path.rfind('\\');
+  if (lastBackslash == Text::npos) return {};
+  Text directory = path.substr(0, lastBackslash + 1);
+  for (char& c : directory)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return directory;
+}
+
+Text TrimRight(const Text& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+void PickCursorShapes(uint16_t videoSegment, int& fullTop, int& fullBottom, int& halfTop, int& halfBottom) {
+  // A colour character cell has 8 scan lines, a monochrome one 14.
+  const bool colour = videoSegment == 0xB800;
+  fullTop = 0;
+  fullBottom = colour ? 7 : 13;
+  halfTop = colour ? 4 : 5;
+  halfBottom = fullBottom;
+}
+
+}  // namespace toolkit
