@@ -1,6 +1,87 @@
 #pragma once
-// One run of the shell.
+// One run of the shell: the object that owns every subsystem and the state
+// they share. A test starts a fresh run by making a new one.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "blanker/blanker.h"
+#include "blanker/keyboard_hook.h"
+#include "options/macros.h"
+#include "options/mouse_menu.h"
+#include "options/password_gate.h"
+#include "options/sub_menu_window.h"
 #include "platform/virtual_pc.h"
+#include "schedule/schedule.h"
+#include "shell/colours.h"
+#include "shell/control_flow.h"
+#include "shell/launch.h"
+#include "shell/main_loop.h"
+#include "shell/menu_files.h"
+#include "shell/menu_screen.h"
+#include "shell/settings.h"
+#include "toolkit/toolkit.h"
+#include "utilities/command_addition.h"
+#include "utilities/utilities.h"
 
 namespace shell {
+
+// The state that start-up sets and the subsystems share.
+struct RunState {
+  platform::CursorShape StartCursorShape;
+  int StartCursorRow = 0, StartCursorCol = 0;
+  uint8_t StartAttribute = 0x07;
+  bool ColourDisplay = true;
+  platform::CursorShape FullBlockCursor, HalfBlockCursor;
+  bool ExplodingWindows = false;
+  toolkit::RectBuffer SavedDosScreen;
+  Text BlankKind;
+  int BlankDelaySeconds = 300;
+  bool VectorsReplaced = false;  // the Ctrl-C filter and Ctrl-Break handler are in place
+  // The mouse menu's seven lines.
+  std::array<Text, 7> MouseMenuTexts;
+};
+
+class Porticor {
+ public:
+  explicit Porticor(platform::VirtualPc& pc);
+  Porticor(const Porticor&) = delete;
+  Porticor& operator=(const Porticor&) = delete;
+
+  // The whole run: start-up, the main loop, the end. Returns the exit code.
+  int run();
+
+  // Sets the current colours to a pair of the colour table.
+  void useColours(Colour c) { tk.SetColours(colours[c].fg, colours[c].bg); }
+  // Every end of the run: the Ctrl-C and Ctrl-Break vectors put back, the
+  // keyboard hook removed, the start-up cursor and attribute restored.
+  void restoreMachineState();
+
+  platform::VirtualPc& pc;
+  toolkit::Toolkit tk;
+  ShellSettings settings;
+  ColourTable colours;
+  RunState state;
+
+  MenuFiles menus;
+  MenuScreen screen;
+  MainLoop loop;
+  Launcher launcher;
+  Macros macros;
+  CommandAddition addition;
+  PasswordGate gate;
+  SubMenuWindow subMenu;
+  MouseMenu mouseMenu;
+  KeyboardHook hook;
+  Blanker blanker;
+  Schedule schedule;
+  Utilities utilities;
+
+ private:
+  void startUp();
+  void installCtrlCFilter();
+  platform::FarPtr savedKeyboardVector_, savedCtrlBreakVector_;
+  platform::FarPtr ctrlCFilter_, ctrlBreakHandler_;
+};
+
 }  // namespace shell

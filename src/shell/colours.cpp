@@ -1,0 +1,44 @@
+#include "shell/colours.h"
+
+#include "shell/numeric_items.h"
+#include "toolkit/toolkit.h"
+
+namespace shell {
+
+namespace {
+
+constexpr ColourPair kColourPalette[ColourCount] = {
+    {14, 1}, {15, 4}, {1, 7},  {14, 1}, {0, 14}, {9, 7},  {14, 1}, {1, 7},  {14, 2},
+    {15, 2}, {14, 2}, {15, 2}, {15, 4}, {14, 4}, {15, 4}, {14, 4}, {15, 3}, {14, 2}};
+constexpr ColourPair kMonochromePalette[ColourCount] = {
+    {7, 0},  {0, 7}, {0, 7},  {7, 0}, {0, 7},  {15, 0}, {0, 7}, {7, 0},  {15, 0},
+    {7, 0},  {15, 0}, {7, 0}, {15, 0}, {7, 0}, {15, 0}, {7, 0}, {7, 0},  {15, 0}};
+
+}  // namespace
+
+uint8_t ColourTable::attribute(Colour c) const {
+  return toolkit::ColourAttribute(pair[c].fg, pair[c].bg);
+}
+
+ColourTable loadColourTable(platform::Dos& dos, bool colourDisplay) {
+  ColourTable table;
+  for (int i = 0; i < ColourCount; ++i) table.pair[i] = colourDisplay ? kColourPalette[i] : kMonochromePalette[i];
+  if (dos.exists("colors.men")) {
+    int error;
+    platform::DosFile f = dos.open("colors.men", platform::OpenMode::Read, error);
+    bool tooShort = f.isOpen() && f.length() < 10;
+    f.close();
+    if (tooShort) dos.remove("colors.men");
+  }
+  std::string contents;
+  if (dos.exists("colors.men") && dos.readWholeFile("colors.men", contents)) {
+    std::vector<long> values = readNumericItems(contents);
+    for (size_t k = 0; k < values.size() && k < 2 * ColourCount; ++k) {
+      ColourPair& p = table.pair[k / 2];
+      (k % 2 == 0 ? p.fg : p.bg) = static_cast<int16_t>(values[k]);
+    }
+  }
+  return table;
+}
+
+}  // namespace shell

@@ -1,0 +1,113 @@
+#include "shell/launch.h"
+
+#include <cstdio>
+
+#include "shell/porticor.h"
+
+namespace shell {
+
+Text dosErrorText(int error) {
+  switch (error) {
+    case platform::doserr::FileNotFound: return "file not found";
+    case platform::doserr::PathNotFound: return "path not found";
+    case platform::doserr::TooManyOpenFiles: return "too many open files";
+    case platform::doserr::AccessDenied: return "access denied";
+    case platform::doserr::DiskFull: return "disk full";
+    case platform::doserr::WriteFault: return "write fault";
+    case platform::doserr::ReadFault: return "read fault";
+    default: return "DOS error " + std::to_string(error);
+  }
+}
+
+void Launcher::emptyBatchFile() {
+  int error;
+  platform::DosFile f = app_.pc.dos().create("doit.bat", error);
+  f.close();
+}
+
+void Launcher::openUsageLog() {
+  const Text& mode = app_.settings.LogMode();
+  Text name;
+  if (mode.compare(0, 3, "Cum") == 0) {
+    name = "menu.log";
+  } else if (mode == "Daily") {
+    Text date = toolkit::DosDateText(app_.pc);  // mm-dd-yyyy
+    name = "log" + date.substr(0, 5) + ".men";
+  } else {
+    return;
+  }
+  int error;
+  log_ = app_.pc.dos().append(name, error);
+  LogOpen = log_.isOpen();
+  if (LogOpen) writeLogLine(" -- Entered Porticor.");
+}
+
+void Launcher::writeLogLine(const Text& what) {
+  // A log that cannot be written never stops the shell.
+  log_.write(toolkit::DosDateText(app_.pc) + " " + toolkit::DosTimeText(app_.pc) + what + "\r\n");
+}
+
+void Launcher::launchChoice(const MenuRecord& record) {
+  int error;
+  batch_ = app_.pc.dos().create("doit.bat", error);
+  if (!batch_.isOpen()) batchFileFailed(error);
+  Text lines[11];
+  for (int k = 1; k <= 10; ++k) lines[k] = record.command(k);
+  if ((error = batch_.write("echo off\r\n"))) batchFileFailed(error);
+  for (int k = 1; k <= 10; ++k) {
+    if (static_cast<unsigned char>(lines[k][0]) <= 32) continue;
+    if (lines[k][0] == '*') app_.addition.commandAddition(k, lines[k]);
+    if ((error = batch_.write(toolkit::TrimRight(lines[k]) + "\r\n"))) batchFileFailed(error);
+  }
+  if ((error = batch_.close())) batchFileFailed(error);
+  app_.useColours(MenuColours);
+  if (LogOpen) writeLogLine(" -- Exited to " + record.title());
+  endRun();
+}
+
+void Launcher::batchFileFailed(int error) {
+  batch_.close();
+  // Whatever was written would run only part of the option: empty the file
+  // so nothing half done is run after the shell ends.
+  emptyBatchFile();
+  toolkit::Toolkit& tk = app_.tk;
+  tk.SaveWholeScreen(2);
+  tk.HidePointer();
+  const ColourPair& message = app_.colours[MessageColours];
+  Text reason = "doit.bat cannot be written: " + dosErrorText(error) + ".";
+  tk.DrawBox(20, 12, 61, 13, "", 2, false, message.fg, message.bg);
+  tk.DrawShadow(12, 15, 21, 63);
+  app_.useColours(MessageTextColours);
+  tk.PutText(reason.substr(0, 42), 12, 20);
+  tk.PutText("The option was not started.", 13, 20);
+  tk.ShowPointer();
+  bool byButton = app_.loop.waitForKeyOrButton();
+  tk.RestoreWholeScreen(2);
+  if (byButton) app_.pc.waitTicks(5);
+  app_.addition.AdditionCounter = 0;
+  if (app_.loop.FromSubMenu) throw ToSubMenu{};
+  throw ToMainLoop{};
+}
+
+void Launcher::closeAllFiles() {
+  batch_.close();
+  log_.close();
+  LogOpen = false;
+  app_.menus.closeMenuFiles();
+}
+
+void Launcher::endRun() {
+  toolkit::Toolkit& tk = app_.tk;
+  tk.HidePointer();
+  if (app_.settings.RestoreScreen() != "No") {
+    tk.RestoreRect(1, 1, 25, 80, app_.state.SavedDosScreen);
+  } else {
+    tk.ClearScreen(tk.CurrentAttribute());
+  }
+  closeAllFiles();
+  saveSettings(app_.pc.dos(), app_.settings);
+  app_.restoreMachineState();
+  throw EndOfRun{0};
+}
+
+}  // namespace shell

@@ -1,0 +1,43 @@
+#pragma once
+// Launching a chosen option: doit.bat, the usage log, and the normal end
+// of the run.
+#include <string>
+
+#include "platform/dos.h"
+#include "shell/menu_files.h"
+
+namespace shell {
+
+class Porticor;
+using Text = std::string;
+
+class Launcher {
+ public:
+  explicit Launcher(Porticor& app) : app_(app) {}
+
+  void emptyBatchFile();
+  void openUsageLog();
+  // Writes the record's commands to doit.bat, logs the launch and ends the
+  // run; leaves through returnToMenu when an argument step is cancelled, and
+  // shows a message and returns to the menu when doit.bat cannot be written.
+  void launchChoice(const MenuRecord& record);
+  [[noreturn]] void endRun();
+
+  void closeBatchFile() { batch_.close(); }
+  void closeAllFiles();
+
+  bool LogOpen = false;
+
+ private:
+  void writeLogLine(const Text& what);
+  [[noreturn]] void batchFileFailed(int error);
+
+  Porticor& app_;
+  platform::DosFile batch_;
+  platform::DosFile log_;
+};
+
+// The message of a DOS error code, for the user.
+Text dosErrorText(int error);
+
+}  // namespace shell

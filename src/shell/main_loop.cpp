@@ -1,0 +1,218 @@
+#include "shell/main_loop.h"
+
+#include "shell/porticor.h"
+
+namespace shell {
+
+using platform::MouseState;
+
+void MainLoop::mainLoop() {
+  toolkit::Toolkit& tk = app_.tk;
+  platform::VirtualPc& pc = app_.pc;
+  // Top of the loop: every handler continues here.
+  pc.video().setCursorShape({static_cast<uint8_t>(pc.video().cursorShape().start | 0x20),
+                             pc.video().cursorShape().end});
+  app_.useColours(MenuColours);
+  tk.HidePointer();
+  app_.screen.drawDescriptionLine();
+  tk.ShowPointer();
+  ChosenOption = 0;
+  FromSubMenu = false;
+  PendingKey.clear();
+  PickedByClick = false;
+  pc.video().setCursorPosition(0, 0);
+  if (tk.ReadPointer().buttons != 0) pc.waitTicks(5);
+
+  for (;;) {
+    MouseState m = keepClockRunning();
+    if (m.buttons & platform::button::Right) {
+      app_.mouseMenu.mouseMenu();
+      return;
+    }
+    if (m.buttons & platform::button::Left) {
+      if (m.row() == 24) {
+        app_.utilities.dateTimeEntry();
+        return;
+      }
+      int option = hitTest(m);
+      if (option == 0) continue;
+      PickedByClick = true;
+      PendingKey = Text(1, static_cast<char>(option <= 8 ? '0' + option : 'A' + option - 9));
+    } else {
+      PendingKey = pc.readKeyText();
+    }
+    if (PendingKey.empty()) continue;
+    if (PendingKey.size() == 2 && PendingKey[0] == '\0')
+      dispatchExtended(static_cast<uint8_t>(PendingKey[1]));
+    else
+      dispatchCharacter(PendingKey[0]);
+    return;
+  }
+}
+
+MouseState MainLoop::keepClockRunning() {
+  if (toolkit::DosTimeText(app_.pc) != LastTimeShown) secondTick();
+  MouseState m = app_.tk.ReadPointer();
+  if (m.column() != LastMouse.column() || m.row() != LastMouse.row()) resetIdle();
+  LastMouse = m;
+  return m;
+}
+
+bool MainLoop::waitForKeyOrButton() {
+  for (;;) {
+    MouseState m = keepClockRunning();
+    if (m.buttons != 0) return true;
+    if (!app_.pc.readKeyText().empty()) return false;
+  }
+}
+
+int MainLoop::hitTest(const MouseState& m) const {
+  int row = m.row(), col = m.column();
+  if (row < 7 || row > 21 || row % 2 == 0) return 0;
+  int option = 0;
+  if (col >= 13 && col <= 42) option = (row - 7) / 2 + 1;
+  else if (col >= 45 && col <= 72) option = (row - 7) / 2 + 9;
+  return option > app_.menus.OptionCount ? 0 : option;
+}
+
+void MainLoop::dispatchExtended(uint8_t scanCode) {
+  switch (scanCode) {
+    case 0x1E: app_.schedule.showSchedule(); return;
+    case 0x1F: app_.utilities.showSystemStatistics(); return;
+    case 0x2F: app_.utilities.viewerWithPrompt(); return;
+    case 0x30: app_.blanker.blankScreenOptions(); return;
+    case 0x32: app_.macros.showMacros(); return;
+    case 0x20: app_.utilities.dateTimeEntry(); return;
+    case 0x48: app_.screen.moveHighlight(Direction::Up); return;
+    case 0x50: app_.screen.moveHighlight(Direction::Down); return;
+    case 0x4B:
+    case 0x4D: app_.screen.moveHighlight(Direction::Across); return;
+    default: break;
+  }
+  if (scanCode >= 0x3B && scanCode <= 0x44) {
+    app_.addition.macroPlayback(scanCode - 58, PlaybackMode::MainLoop);
+    return;
+  }
+  invalidKeyHelp();
+}
+
+void MainLoop::dispatchCharacter(char key) {
+  int n = 0;
+  unsigned char k = static_cast<unsigned char>(key);
+  if (k >= 47 && k <= 56) n = k == '/' ? 0 : k - '0';
+  else if (k >= 'a' && k <= 'z') n = k - 88;
+  else if (k >= 'A' && k <= 'Z') n = k - 56;
+  else if (k == '\r') n = app_.screen.HighlightedOption;
+  if (n >= 1 && n <= app_.menus.OptionCount) {
+    ChosenOption = n;
+    launchOption(n);
+  } else {
+    invalidKeyHelp();
+  }
+}
+
+void MainLoop::launchOption(int n) {
+  resetIdle();
+  const Text& title = app_.menus.MenuTable[n].Title;
+  if (title.empty() || static_cast<unsigned char>(title[0]) <= ' ') {
+    invalidKeyHelp();
+    return;
+  }
+  if (title[0] == '-') {
+    app_.subMenu.subMenuWindow(n);  // returns with a sub-option chosen
+  } else if (title[0] == '+' || app_.settings.PasswordAll() == "Yes") {
+    app_.gate.askPassword(GatePurpose::Launch);
+  }
+  launchChosenRecord();
+}
+
+void MainLoop::launchChosenRecord() {
+  MenuRecord record = FromSubMenu ? app_.menus.readSubMenuRecord(SubRecordNumber)
+                                  : app_.menus.readMenuRecord(ChosenOption);
+  Text line1 = record.command(1);
+  if (line1[0] == '#') app_.menus.switchMenu(line1);
+  if (line1[0] == '%') {
+    app_.utilities.viewFile(line1.substr(1));
+    if (FromSubMenu) throw ToSubMenu{};
+    return;
+  }
+  app_.launcher.launchChoice(record);
+}
+
+void MainLoop::secondTick() {
+  platform::VirtualPc& pc = app_.pc;
+  pc.video().setCursorShape({static_cast<uint8_t>(pc.video().cursorShape().start | 0x20),
+                             pc.video().cursorShape().end});
+  ++IdleSeconds;
+  Text timeText = app_.screen.formatTime();
+  if (app_.settings.ShowClock() != "No") app_.screen.drawTime(timeText);
+  if (IdleSeconds == 1 && !app_.schedule.ScheduleLoaded) app_.schedule.loadSchedule();
+  if (app_.settings.ShowClock() != "No" && app_.screen.formatDate() != app_.screen.DateShown)
+    app_.screen.drawDate();
+  const platform::BiosDataArea& bda = pc.bda();
+  if (app_.schedule.ScheduleLoaded &&
+      (bda.word(platform::bda::BufferHead) & 0xFF) == (bda.word(platform::bda::BufferTail) & 0xFF))
+    app_.schedule.checkSchedule();
+  if (IdleSeconds >= app_.state.BlankDelaySeconds && app_.settings.BlankEnabled() != "No")
+    app_.blanker.blankScreen();
+  LastTimeShown = toolkit::DosTimeText(pc);
+  if (IdleSeconds > 20000) IdleSeconds = 1;
+  app_.useColours(MenuColours);
+}
+
+void MainLoop::invalidKeyHelp() {
+  toolkit::Toolkit& tk = app_.tk;
+  tk.SaveWholeScreen(1);
+  tk.HidePointer();
+  const ColourPair& help = app_.colours[HelpColours];
+  tk.DrawBox(15, 9, 66, 21, "", 2, app_.state.ExplodingWindows, help.fg, help.bg);
+  app_.useColours(HelpColours);
+  tk.PutText("( Invalid Key!  These are the valid keys: )", 8, 20);
+  tk.PutText("( Escape to Return )", 22, 32);
+  app_.useColours(HelpTextColours);
+  static const struct { int row, col; const char* text; } kLines[] = {
+      {10, 19, "1-8,A-H: runs menu option, if one is listed"},
+      {11, 28, "next to it on the screen"},
+      {12, 19, "F1-F10: loads 'macro' string assigned to the"},
+      {13, 27, "key (if any)"},
+      {15, 19, "Alt-A: shows AUTO EXECUTE schedule"},
+      {16, 19, "Alt-B: blanks screen immediately"},
+      {17, 19, "Alt-D: enters new date and time"},
+      {18, 19, "Alt-M: shows macro settings"},
+      {19, 19, "Alt-S: shows system statistics"},
+      {20, 19, "Alt-V: views a file"},
+  };
+  for (const auto& l : kLines) tk.PutText(l.text, l.row, l.col);
+  tk.DrawShadow(9, 23, 16, 68);
+  tk.ShowPointer();
+  resetIdle();
+  bool byButton = waitForKeyOrButton();
+  tk.RestoreWholeScreen(1);
+  if (byButton) app_.pc.waitTicks(5);
+}
+
+void MainLoop::returnToMenu() {
+  app_.tk.RestoreWholeScreen(FromSubMenu ? 2 : 1);
+  app_.addition.AdditionCounter = 0;
+  PendingKey.clear();
+  app_.launcher.closeBatchFile();
+  PasswordGate& gate = app_.gate;
+  gate.GateOpen = false;
+  if (gate.Purpose != GatePurpose::Launch) {
+    gate.Purpose = GatePurpose::Launch;
+    return;
+  }
+  if (app_.addition.AdditionCancelled) {
+    app_.addition.AdditionCancelled = false;
+    if (FromSubMenu) throw ToSubMenu{};
+    throw ToMainLoop{};
+  }
+  if (gate.PasswordAccepted) {
+    gate.PasswordAccepted = 0;
+    return;
+  }
+  if (FromSubMenu) throw ToSubMenu{};
+  throw ToMainLoop{};
+}
+
+}  // namespace shell

@@ -1,0 +1,179 @@
+#include "shell/menu_files.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "shell/porticor.h"
+
+namespace shell {
+
+using toolkit::CentreText;
+using toolkit::TrimRight;
+
+namespace {
+
+Text upperCase(Text s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string readRecord(platform::DosFile& file, int k, size_t length) {
+  std::string bytes(length, ' ');
+  if (file.isOpen()) {
+    long got = file.readAt(static_cast<uint64_t>(k - 1) * length, bytes.data(), length);
+    if (got < 0) got = 0;
+    std::fill(bytes.begin() + got, bytes.end(), ' ');
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void MenuFiles::closeMenuFiles() {
+  mnu_.close();
+  mn2_.close();
+}
+
+void MenuFiles::openMenuFiles() {
+  platform::Dos& dos = app_.pc.dos();
+  int error = 0;
+  if (dos.exists(MenuFileName)) {
+    closeMenuFiles();
+    mnu_ = dos.open(MenuFileName, platform::OpenMode::Read, error);
+    // A menu file that cannot be read is treated like an empty one.
+    if ((!mnu_.isOpen() || mnu_.length() == 0) && FirstOpening) installerPrompt(InstallerScreen::MissingFile);
+    FirstOpening = false;
+    app_.screen.HighlightedOption = 1;
+    MenuTable = {};
+    SubMenuTable = {};
+    OptionCount = 0;
+    app_.settings.MenuName() = MenuFileName.substr(0, MenuFileName.find('.'));
+    menuInUse_ = MenuFileName;
+    subMenuInUse_ = SubMenuFileName;
+    SubMenuDue = false;
+    if (dos.exists(SubMenuFileName)) {
+      mn2_ = dos.open(SubMenuFileName, platform::OpenMode::Read, error);
+      SubMenuDue = mn2_.isOpen();
+    }
+  } else if (FirstOpening) {
+    installerPrompt(InstallerScreen::MissingFile);
+  } else {
+    menuNotFound();
+  }
+}
+
+void MenuFiles::menuNotFound() {
+  toolkit::Toolkit& tk = app_.tk;
+  tk.SaveWholeScreen(2);
+  tk.HidePointer();
+  tk.DrawBox(24, 12, 58, 13, "", 2, false, app_.colours[MessageColours].fg, app_.colours[MessageColours].bg);
+  tk.DrawShadow(12, 15, 25, 60);
+  app_.useColours(MessageTextColours);
+  tk.PutText(upperCase(MenuFileName) + " does not exist.", 12, 25);
+  tk.PutText("Please hit -Enter- to continue.", 13, 25);
+  MenuFileName = menuInUse_;
+  SubMenuFileName = subMenuInUse_;
+  tk.ShowPointer();
+  bool byButton = app_.loop.waitForKeyOrButton();
+  tk.RestoreWholeScreen(2);
+  if (byButton) app_.pc.waitTicks(5);
+  if (app_.loop.FromSubMenu) throw ToSubMenu{};
+  throw ToMainLoop{};
+}
+
+void MenuFiles::loadMenuTable() {
+  uint64_t length = mnu_.isOpen() ? mnu_.length() : 0;
+  if (length < MnuRecordLength) installerPrompt(InstallerScreen::MissingFile);
+  if (length % MnuRecordLength != 0) installerPrompt(InstallerScreen::FormatError);
+  // Room for sixteen options: further records are not part of the menu.
+  OptionCount = static_cast<int>(std::min<uint64_t>(length / MnuRecordLength, MaxOptions));
+  for (int k = 1; k <= MaxOptions; ++k) {
+    MenuTable[k] = {};
+    if (k > OptionCount) continue;
+    std::string r = readRecord(mnu_, k, MnuRecordLength);
+    MenuTable[k].Title = TrimRight(r.substr(0, 25));
+    MenuTable[k].Description = CentreText(TrimRight(r.substr(625, 50)));
+    MenuTable[k].Password = TrimRight(r.substr(675, 25));
+  }
+}
+
+void MenuFiles::loadSubMenuTable() {
+  struct Record {
+    Text parent;
+    SubMenuEntry entry;
+  };
+  std::vector<Record> records;
+  uint64_t length = mn2_.isOpen() ? mn2_.length() : 0;
+  int n = static_cast<int>(std::min<uint64_t>(length / Mn2RecordLength, MaxSubRecords));
+  for (int k = 1; k <= n; ++k) {
+    std::string r = readRecord(mn2_, k, Mn2RecordLength);
+    records.push_back({TrimRight(r.substr(0, 25)),
+                       {TrimRight(r.substr(25, 25)), CentreText(TrimRight(r.substr(650, 50))),
+                        TrimRight(r.substr(700, 25)), k}});
+  }
+  // The groups are taken strictly in file order: each "-" option takes the
+  // records that follow, as long as they name it as their parent.
+  int j = 1;
+  for (int i = 1; j <= n && i <= MaxOptions; ++i) {
+    const Text& title = MenuTable[i].Title;
+    if (title.empty() || title[0] != '-') continue;
+    for (int s = 1; s <= MaxSubOptions && j <= n && records[j - 1].parent == title; ++s, ++j)
+      SubMenuTable[i][s] = records[j - 1].entry;
+  }
+  SubMenuDue = false;
+}
+
+MenuRecord MenuFiles::readMenuRecord(int k) { return {readRecord(mnu_, k, MnuRecordLength), false}; }
+
+MenuRecord MenuFiles::readSubMenuRecord(int k) { return {readRecord(mn2_, k, Mn2RecordLength), true}; }
+
+void MenuFiles::switchMenu(const Text& commandLine1) {
+  if (app_.tk.ReadPointer().buttons != 0) app_.pc.waitTicks(5);
+  Text rest = commandLine1.substr(1);
+  size_t end = rest.find_first_of(" .");
+  if (end != std::string::npos) {
+    Text name = TrimRight(rest.substr(0, end));
+    if (name.size() >= 1 && name.size() <= 8) {
+      MenuFileName = name + ".MNU";
+      SubMenuFileName = name + ".MN2";
+    }
+  }
+  openMenuFiles();
+  const ColourPair& menu = app_.colours[MenuColours];
+  app_.tk.DrawBox(11, 7, 72, 22, "", 0, false, menu.fg, menu.bg);
+  app_.screen.HighlightedOption = 1;
+  app_.screen.drawOptionList(true);
+  if (SubMenuDue) loadSubMenuTable();
+  throw ToMainLoop{};
+}
+
+void MenuFiles::installerPrompt(InstallerScreen screen) {
+  toolkit::Toolkit& tk = app_.tk;
+  if (screen == InstallerScreen::MissingFile) {
+    tk.HidePointer();
+    app_.launcher.closeAllFiles();
+    tk.ClearScreen(tk.CurrentAttribute());
+    tk.PutText(MenuFileName + " is not in current directory or is blank. Run PORSETUP", 1, 1);
+    tk.PutText("to create a file or to change the name of the startup file.", 2, 1);
+    tk.PutText("Run PORSETUP.EXE Now? (Y/N) ", 3, 1);
+  } else {
+    tk.ClearScreen(tk.CurrentAttribute());
+    tk.PutText("Error loading menu file: " + SubMenuFileName, 1, 1);
+    tk.PutText("File is not sorted properly for use with Porticor 4.0 or 4.5.", 3, 1);
+    tk.PutText("This can be corrected by running the PORSETUP program and", 4, 1);
+    tk.PutText("then simply exiting from it.  PORSETUP automatically sorts", 5, 1);
+    tk.PutText("data files upon exit.", 6, 1);
+    tk.PutText("Run PORSETUP.EXE now (Y/N)?", 8, 1);
+  }
+  Text key;
+  while (key.empty()) key = app_.pc.readKeyText();
+  app_.launcher.closeAllFiles();
+  if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'Y') {
+    saveSettings(app_.pc.dos(), app_.settings);
+    tk.TypeIntoKeyboard("PORSETUP\r");
+  }
+  app_.restoreMachineState();
+  throw EndOfRun{0};
+}
+
+}  // namespace shell

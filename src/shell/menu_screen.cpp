@@ -1,0 +1,122 @@
+#include "shell/menu_screen.h"
+
+#include "shell/porticor.h"
+
+namespace shell {
+
+namespace {
+const Text kTitle = "Porticor 4.7";
+
+Text repeat(char c, int n) { return Text(static_cast<size_t>(n), c); }
+}  // namespace
+
+int slotRow(int option) { return option <= 8 ? 5 + 2 * option : 2 * option - 11; }
+int slotColumn(int option) { return option <= 8 ? 13 : 45; }
+
+void MenuScreen::drawMenuScreen(bool reload) {
+  toolkit::Toolkit& tk = app_.tk;
+  tk.HidePointer();
+  app_.useColours(MenuColours);
+  tk.PutText("\xC9" + repeat('\xCD', 66) + "\xBB", 1, 8);
+  for (int row = 2; row <= 4; ++row) tk.PutText("\xBA" + repeat(' ', 66) + "\xBA", row, 8);
+  tk.PutText("\xC8\xCB" + repeat('\xCD', 64) + "\xCB\xBC", 5, 8);
+  for (int row = 6; row <= 23; ++row) tk.PutText("\xBA" + repeat(' ', 64) + "\xBA", row, 9);
+  tk.PutText("\xC8" + repeat('\xCD', 64) + "\xBC", 24, 9);
+  tk.PutText(kTitle, 2, 35);
+  tk.PutText(toolkit::CentreText(toolkit::TrimRight(app_.settings.Banner())), 4, 14);
+  drawOptionList(reload);
+  drawStatusLine();
+}
+
+void MenuScreen::drawOptionList(bool reload) {
+  if (reload) app_.menus.loadMenuTable();
+  toolkit::Toolkit& tk = app_.tk;
+  tk.HidePointer();
+  for (int i = 1; i <= MaxOptions; ++i) {
+    char key = static_cast<char>(i <= 8 ? '0' + i : 'A' + (i - 9));
+    tk.PutTextAttr(Text{' ', key, ' '}, slotRow(i), slotColumn(i), app_.colours.attribute(KeyLabelColours));
+    tk.PutTextAttr(" ", slotRow(i), slotColumn(i) + 3, app_.colours.attribute(MenuColours));
+    drawTitle(i, i == HighlightedOption);
+  }
+  tk.ShowPointer();
+}
+
+void MenuScreen::drawTitle(int option, bool highlighted) {
+  const Text& title = app_.menus.MenuTable[option].Title;
+  if (title.empty()) return;
+  app_.tk.PutTextAttr(title, slotRow(option), slotColumn(option) + 4,
+                      app_.colours.attribute(highlighted ? HighlightColours : OptionColours));
+}
+
+void MenuScreen::drawDescriptionLine() {
+  app_.tk.PutTextAttr(app_.menus.MenuTable[HighlightedOption].Description, 23, 15,
+                      app_.colours.attribute(MenuColours));
+}
+
+void MenuScreen::moveHighlight(Direction direction) {
+  app_.tk.HidePointer();
+  app_.loop.resetIdle();
+  drawTitle(HighlightedOption, false);
+  int count = app_.menus.OptionCount;
+  int n = HighlightedOption;
+  switch (direction) {
+    case Direction::Down: ++n; break;
+    case Direction::Up: --n; break;
+    case Direction::Across:
+      n += n <= 8 ? 8 : -8;
+      if (n > count) n = count;
+      break;
+  }
+  if (direction == Direction::Up && n == 0) n = count;
+  if (direction == Direction::Down && n > count) n = 1;
+  HighlightedOption = n;
+  drawTitle(HighlightedOption, true);
+  app_.tk.ShowPointer();
+}
+
+Text MenuScreen::formatDate() {
+  Text mmddyyyy = toolkit::DosDateText(app_.pc);  // mm-dd-yyyy
+  Text mm = mmddyyyy.substr(0, 2), dd = mmddyyyy.substr(3, 2), yyyy = mmddyyyy.substr(6, 4);
+  const Text& format = app_.settings.DateFormat();
+  if (format == "DD/MM/YYYY") return dd + "/" + mm + "/" + yyyy;
+  if (format == "MM/DD/YYYY") return mm + "/" + dd + "/" + yyyy;
+  if (format == "DD.MM.YYYY") return dd + "." + mm + "." + yyyy;
+  if (format == "DD MM YYYY") return dd + " " + mm + " " + yyyy;
+  return mm + "-" + dd + "-" + yyyy;
+}
+
+Text MenuScreen::formatTime() {
+  Text t = toolkit::DosTimeText(app_.pc);  // hh:mm:ss, 24-hour
+  int hh = std::stoi(t.substr(0, 2));
+  if (app_.settings.ClockFormat() != "24 hr." && hh > 12) {
+    hh -= 12;
+    t.replace(0, 2, hh < 10 ? " " + std::to_string(hh) : std::to_string(hh));
+  }
+  if (t[0] == '0') t[0] = ' ';
+  return t;
+}
+
+void MenuScreen::drawTime(const Text& timeText) {
+  if (app_.settings.ShowClock() == "No") return;
+  app_.tk.PutTextAttr(timeText, 24, 66, app_.colours.attribute(StatusColours));
+}
+
+void MenuScreen::drawDate() {
+  if (app_.settings.ShowClock() == "No") return;
+  DateShown = formatDate();
+  app_.tk.PutTextAttr(DateShown, 24, 16, app_.colours.attribute(StatusColours));
+}
+
+void MenuScreen::drawStatusLine() {
+  if (app_.settings.ShowClock() == "No") return;
+  toolkit::Toolkit& tk = app_.tk;
+  tk.HidePointer();
+  uint8_t status = app_.colours.attribute(StatusColours);
+  tk.PutTextAttr("Date: ", 24, 10, status);
+  drawDate();
+  tk.PutTextAttr("Time: ", 24, 60, status);
+  app_.loop.secondTick();
+  tk.ShowPointer();
+}
+
+}  // namespace shell

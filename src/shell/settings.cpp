@@ -1,0 +1,80 @@
+#include "shell/settings.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace shell {
+
+ShellSettings defaultSettings() {
+  ShellSettings s;
+  s.line = {"MENU",          "Press an option's key, or click it, to start it",
+            "LPT1:",         "Exploding",
+            "None",          "Yes",
+            "MM/DD/YYYY",    "12 hr.",
+            "No",            "No",
+            "Yes",           "Yes",
+            "300",           "Press any key",
+            "",              "Message",
+            "No",            "No"};
+  return s;
+}
+
+std::vector<Text> settingsLines(const std::string& contents, size_t maxLines) {
+  std::vector<Text> lines;
+  size_t i = 0;
+  while (lines.size() < maxLines && i < contents.size() && contents[i] != '\x1A') {
+    size_t end = contents.find_first_of("\r\n", i);
+    if (end == std::string::npos) end = contents.size();
+    lines.push_back(contents.substr(i, end - i));
+    i = end;
+    if (i < contents.size() && contents[i] == '\r') ++i;
+    if (i < contents.size() && contents[i] == '\n') ++i;
+  }
+  return lines;
+}
+
+ShellSettings loadSettings(platform::Dos& dos) {
+  ShellSettings s = defaultSettings();
+  std::string contents;
+  if (dos.exists("param.men") && dos.readWholeFile("param.men", contents)) {
+    std::vector<Text> lines = settingsLines(contents, 18);
+    for (size_t n = 0; n < 18; ++n) {
+      if (n >= lines.size()) {
+        s.line[n].clear();  // a short file leaves the rest empty
+        continue;
+      }
+      Text value = lines[n];
+      // Lines 2 and 14 (banner and blank message) keep their quotes.
+      if (n != 1 && n != 13) {
+        if (!value.empty() && value.front() == '"') value.erase(0, 1);
+        if (!value.empty() && value.back() == '"') value.pop_back();
+      }
+      s.line[n] = value;
+    }
+  }
+  if (numericValue(s.BlankDelay()) < 60) s.BlankDelay() = "60";
+  return s;
+}
+
+int saveSettings(platform::Dos& dos, const ShellSettings& settings) {
+  std::string contents;
+  for (const Text& value : settings.line) contents += value + "\r\n";
+  return dos.replaceFile("param.men", contents);
+}
+
+int numericValue(const Text& text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = i < text.size() && text[i] == '-';
+  if (negative) ++i;
+  int16_t value = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') break;
+    value = static_cast<int16_t>(static_cast<uint16_t>(value) * 10u + static_cast<uint16_t>(c - '0'));
+  }
+  return negative ? static_cast<int16_t>(-value) : value;
+}
+
+}  // namespace shell

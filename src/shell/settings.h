@@ -1,0 +1,59 @@
+#pragma once
+// The eighteen settings of param.men.
+#include <array>
+#include <string>
+
+#include "platform/dos.h"
+
+namespace shell {
+
+using Text = std::string;
+
+struct ShellSettings {
+  std::array<Text, 18> line;  // line[0] is line 1
+
+  Text& MenuName() { return line[0]; }
+  Text& Banner() { return line[1]; }
+  Text& PrinterPort() { return line[2]; }
+  Text& WindowStyle() { return line[3]; }
+  Text& LogMode() { return line[4]; }
+  Text& ShowClock() { return line[5]; }
+  Text& DateFormat() { return line[6]; }
+  Text& ClockFormat() { return line[7]; }
+  Text& PasswordAll() { return line[8]; }
+  Text& PasswordViewer() { return line[9]; }
+  Text& RestoreScreen() { return line[10]; }
+  Text& BlankEnabled() { return line[11]; }
+  Text& BlankDelay() { return line[12]; }
+  Text& BlankMessage() { return line[13]; }
+  Text& BlankProgram() { return line[14]; }
+  Text& BlankType() { return line[15]; }
+  Text& PasswordAfterBlank() { return line[16]; }
+  Text& RebootLock() { return line[17]; }
+
+  // The switches compare exactly and case-sensitively.
+  bool is(int lineNumber, const char* word) const { return line[lineNumber - 1] == word; }
+};
+
+// The built-in defaults.
+ShellSettings defaultSettings();
+
+// Defaults, then param.men, then the minimum of 60 for line 13. A file that
+// exists but cannot be read counts as missing.
+ShellSettings loadSettings(platform::Dos& dos);
+
+// Rewrites param.men with the eighteen values, each followed by CR LF,
+// replacing the old file in one step. Returns 0 or a DOS error code; on an
+// error the old file is left as it was.
+int saveSettings(platform::Dos& dos, const ShellSettings& settings);
+
+// The numeric value of a text: leading blanks skipped, an optional minus,
+// then digits with blanks between them skipped, up to the first other
+// character; accumulated in a signed 16-bit integer that wraps.
+int numericValue(const Text& text);
+
+// The lines of a settings text: a line ends at CR (a following LF is part
+// of the end) or at a lone LF; 1Ah where a line would start ends the text.
+std::vector<Text> settingsLines(const std::string& contents, size_t maxLines);
+
+}  // namespace shell

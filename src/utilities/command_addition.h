@@ -1,0 +1,34 @@
+#pragma once
+// The command addition for "*" command lines, the one-line prompt box and
+// macro playback.
+#include <string>
+
+namespace shell {
+
+class Porticor;
+using Text = std::string;
+
+enum class PlaybackMode { MainLoop, Normal };
+
+class CommandAddition {
+ public:
+  explicit CommandAddition(Porticor& app) : app_(app) {}
+
+  // Replaces command line `lineNumber` (1-10) of the chosen record, held in
+  // `line`, by its final text; leaves through returnToMenu when cancelled.
+  void commandAddition(int lineNumber, Text& line);
+  // Edits `value` in a one-line box; true when the user left with Esc.
+  bool promptBox(const Text& prompt, Text& value, int width);
+  // Types macro `key` (1-10) into the keyboard buffer. In main-loop mode it
+  // continues at the top of the main loop.
+  void macroPlayback(int key, PlaybackMode mode);
+
+  int AdditionCounter = 0;
+  bool MacroTyped = false;
+  bool AdditionCancelled = false;  // the mark returnToMenu reads
+
+ private:
+  Porticor& app_;
+};
+
+}  // namespace shell
