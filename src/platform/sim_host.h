@@ -4,6 +4,7 @@
 // program finds nothing to do, virtual time jumps to the next event or
 // timer tick, so long waits cost no real time.
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,9 @@ class SimHost : public Host {
   // The run gives up (SimTimeLimitReached) when virtual time passes this
   // many seconds after the start; by default ten minutes after the last event.
   void setTimeLimit(double secondsFromStart) { limit_ = startMicros_ + toMicros(secondsFromStart); }
+  void setTimeLimitAfterLastEvent(double seconds) {
+    limit_ = (events_.empty() ? clock_ : std::max(clock_, events_.back().when)) + toMicros(seconds);
+  }
 
   void pollInput(VirtualPc& pc) override;
   void waitForInput(VirtualPc& pc, int64_t deadline) override;

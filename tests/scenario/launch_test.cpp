@@ -1,0 +1,143 @@
+// Launching: doit.bat, the usage log, the end of the run.
+#include <gtest/gtest.h>
+
+#include "shell_run.h"
+
+using testkit::crlfLines;
+using testkit::crlfSplit;
+using testkit::MenuOption;
+using testkit::ShellRun;
+
+namespace {
+
+std::vector<std::string> paramWith(int line, const std::string& value) {
+  shell::ShellSettings defaults = shell::defaultSettings();
+  std::vector<std::string> p(defaults.line.begin(), defaults.line.end());
+  p[line - 1] = value;
+  return p;
+}
+
+TEST(Launch, BatchFileHoldsEchoOffAndTheRunnableLines) {
+  struct Case { std::vector<std::string> commands; std::vector<std::string> batch; };
+  const Case cases[] = {
+      {{"cd \\wp", "wp"}, {"echo off", "cd \\wp", "wp"}},
+      {{"  indented", "run"}, {"echo off", "run"}},
+      {{}, {"echo off"}},
+      {{"a", "", "c"}, {"echo off", "a", "c"}},
+  };
+  for (const Case& c : cases) {
+    ShellRun s;
+    s.writeMenu({{"Option", c.commands, "", ""}});
+    s.host.at(1).type("1");
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(crlfSplit(s.dir.read("doit.bat")), c.batch);
+  }
+}
+
+TEST(Launch, BatchFileIsEmptiedAtStart) {
+  ShellRun s;
+  s.writeMenu({{"Option", {"x"}, "", ""}});
+  s.dir.write("doit.bat", "echo off\r\nold\r\n");
+  s.run(0.5);
+  EXPECT_EQ(s.dir.read("doit.bat"), "");
+}
+
+TEST(Launch, CumulativeLogGetsAnEntryAndAnExitLine) {
+  ShellRun s(1993, 3, 7, 9, 30, 0);
+  s.writeMenu({{"Word processor", {"wp"}, "", ""}});
+  s.dir.write("param.men", crlfLines(paramWith(5, "Cumulative")));
+  s.dir.write("menu.log", "earlier\r\n");
+  s.host.at(2).type("1");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(crlfSplit(s.dir.read("menu.log")),
+            (std::vector<std::string>{"earlier", "03-07-1993 09:30:00 -- Entered Porticor.",
+                                      "03-07-1993 09:30:02 -- Exited to Word processor           "}));
+}
+
+TEST(Launch, DailyLogIsNamedByTheStartDate) {
+  {
+    ShellRun s;
+    s.writeMenu({{"Option", {"x"}, "", ""}});
+    s.dir.write("param.men", crlfLines(paramWith(5, "daily")));
+    s.host.at(1).type("1");
+    s.run();
+    EXPECT_FALSE(s.dir.exists("log03-07.men"));
+  }
+  ShellRun s(1993, 12, 31, 23, 59, 58);
+  s.writeMenu({{"Option", {"x"}, "", ""}});
+  s.dir.write("param.men", crlfLines(paramWith(5, "Daily")));
+  s.host.at(4).type("1");
+  EXPECT_EQ(s.run(), 0);
+  std::vector<std::string> log = crlfSplit(s.dir.read("log12-31.men"));
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].substr(0, 19), "12-31-1993 23:59:58");
+  EXPECT_EQ(log[1].substr(0, 19), "01-01-1994 00:00:02");
+}
+
+TEST(Launch, ScreenIsRestoredOrClearedAtTheEnd) {
+  {
+    ShellRun s;
+    s.writeMenu({{"Option", {"x"}, "", ""}});
+    s.pc().video().setCell(5, 5, 'Q', 0x07);
+    s.pc().video().setCursorPosition(10, 3);
+    s.host.at(1).type("1");
+    s.run();
+    EXPECT_EQ(s.row(5, 5, 1), "Q");
+    EXPECT_EQ(s.row(1, 8, 1), std::string(1, '\0'));
+  }
+  ShellRun s;
+  s.writeMenu({{"Option", {"x"}, "", ""}});
+  s.dir.write("param.men", crlfLines(paramWith(11, "No")));
+  s.pc().video().setCursorPosition(10, 3);
+  s.host.at(1).type("1");
+  s.run();
+  EXPECT_EQ(s.row(1), std::string(80, ' '));
+  EXPECT_EQ(s.attr(1, 1), 0x1E);  // yellow on blue
+  EXPECT_EQ(s.attr(25, 80), 0x1E);
+  EXPECT_EQ(s.pc().video().cursorRow(), 10);
+  EXPECT_EQ(s.pc().video().cursorCol(), 3);
+  EXPECT_FALSE(s.pc().video().cursorShape().hidden());
+}
+
+TEST(Launch, VectorsAreBackAsTheyWereAtTheEnd) {
+  ShellRun s;
+  s.writeMenu({{"Option", {"x"}, "", ""}});
+  platform::FarPtr keyboard = s.pc().vectors().get(platform::vec::Keyboard);
+  platform::FarPtr ctrlBreak = s.pc().vectors().get(platform::vec::CtrlBreak);
+  s.host.at(1).call([&](platform::VirtualPc& pc) {
+    EXPECT_NE(pc.vectors().get(platform::vec::Keyboard), keyboard);
+    EXPECT_NE(pc.vectors().get(platform::vec::CtrlBreak), ctrlBreak);
+  });
+  s.host.at(2).type("1");
+  s.run();
+  EXPECT_EQ(s.pc().vectors().get(platform::vec::Keyboard), keyboard);
+  EXPECT_EQ(s.pc().vectors().get(platform::vec::CtrlBreak), ctrlBreak);
+}
+
+TEST(Launch, ABatchFileThatCannotBeWrittenIsReportedAndNothingLaunches) {
+  ShellRun s;
+  s.writeMenu({{"Option", {"first", "second"}, "", ""}});
+  s.host.failFileOp(platform::FileOp::Write, "/doit.bat", platform::doserr::DiskFull, 1);
+  s.host.at(1).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    EXPECT_NE(s.row(12).find("doit.bat cannot be written: disk full."), std::string::npos) << s.dump();
+  });
+  s.host.at(3).type("\r");
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_EQ(s.dir.read("doit.bat"), "");
+  EXPECT_EQ(s.row(7, 17, 6), "Option");
+}
+
+TEST(Launch, AFailedSettingsSaveLeavesTheOldFileWhole) {
+  ShellRun s;
+  s.writeMenu({{"Option", {"x"}, "", ""}});
+  std::string old = crlfLines(paramWith(2, "Old banner"));
+  s.dir.write("param.men", old);
+  s.host.failFileOp(platform::FileOp::Write, "/param.men.new", platform::doserr::DiskFull, 1);
+  s.host.at(1).type("1");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(s.dir.read("param.men"), old);
+  EXPECT_FALSE(s.dir.exists("param.men.new"));
+}
+
+}  // namespace
