@@ -18,7 +18,8 @@ Porticor::Porticor(platform::VirtualPc& machine)
       hook(*this),
       blanker(*this),
       schedule(*this),
-      utilities(*this) {}
+      utilities(*this),
+      filePicker(*this) {}
 
 int Porticor::run() {
   try {

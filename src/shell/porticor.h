@@ -22,6 +22,7 @@
 #include "shell/settings.h"
 #include "toolkit/toolkit.h"
 #include "utilities/command_addition.h"
+#include "utilities/file_picker.h"
 #include "utilities/utilities.h"
 
 namespace shell {
@@ -76,6 +77,7 @@ class Porticor {
   Blanker blanker;
   Schedule schedule;
   Utilities utilities;
+  FilePicker filePicker;
 
  private:
   void startUp();

@@ -70,6 +70,20 @@ class Toolkit {
                      uint8_t& attributes, uint8_t requiredMask, int& count, int& error);
   void FindFile(const Text& spec, uint8_t& attributes, Text& name, int step, int& error);
 
+  // --- Masked field editor ----------------------------------------------------------
+  // Edits `text` in place at the cursor under `mask`; `exitKey` receives the
+  // key that ended the edit (one character, or NUL and the scan code).
+  void EditField(Text& text, Text& mask, int& position, int fullTop, int fullBottom, int halfTop,
+                 int halfBottom, Text& exitKey);
+
+  // --- Scrolling list picker ---------------------------------------------------------
+  // items[1..counts[0]] are shown; flags[item][levels[0]] == 1 disables an item.
+  void PickFromList(int page, int top, int left, int bottom, int right, int& selection,
+                    uint8_t itemAttr, int frameStyle, uint8_t frameAttr, uint8_t highlightAttr,
+                    int& scanCode, int& charCode, Text& exitKeys, const std::vector<int>& counts,
+                    const std::vector<Text>& items, const std::vector<std::vector<int>>& flags,
+                    const std::vector<int>& levels, const Text& title);
+
  private:
   void drawOneBox(int left, int top, int right, int bottom, const Text& title, int frameStyle,
                   uint8_t attribute, int page);
@@ -92,6 +106,8 @@ void PickCursorShapes(uint16_t videoSegment, int& fullTop, int& fullBottom, int&
                       int& halfBottom);
 inline void Increment(int& n) { ++n; }
 Text TrimRight(const Text& text);                  // trailing blanks removed
+// Sorts list[first..last] in place, ascending, without regard to case.
+void SortTexts(int first, int last, std::vector<Text>& list);
 
 // The DOS date text mm-dd-yyyy and time text hh:mm:ss (24-hour) of now.
 Text DosDateText(platform::VirtualPc& pc);

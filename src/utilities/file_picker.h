@@ -1,0 +1,26 @@
+#pragma once
+// The file directory picker.
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class Porticor;
+using Text = std::string;
+
+class FilePicker {
+ public:
+  explicit FilePicker(Porticor& app) : app_(app) {}
+  // Lets the user pick a file matching `spec` ("" means "*.*"). In typing
+  // mode the picked name is typed into the keyboard buffer. Returns true
+  // when nothing was picked.
+  bool pickFile(const Text& spec, bool typingMode, Text& picked);
+  // Fills `names` (names[0] empty, names from 1) with up to `capacity`
+  // matching names; shows a notice when none matches unless quiet.
+  int directoryScan(const Text& spec, int capacity, bool quiet, std::vector<Text>& names);
+
+ private:
+  Porticor& app_;
+};
+
+}  // namespace shell
