@@ -1,0 +1,102 @@
+#include "platform/terminal/colours.h"
+
+#include <array>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+constexpr Rgb kVga[16] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+Rgb paletteEntry(int n) {
+  if (n >= 232) {
+    auto v = static_cast<uint8_t>(8 + (n - 232) * 10);
+    return {v, v, v};
+  }
+  static constexpr uint8_t kLevels[6] = {0, 95, 135, 175, 215, 255};
+  int i = n - 16;
+  return {kLevels[i / 36], kLevels[i / 6 % 6], kLevels[i % 6]};
+}
+
+int distance(Rgb a, Rgb b) {
+  int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+  return dr * dr + dg * dg + db * db;
+}
+
+std::string rgbParameters(Rgb c) {
+  return std::to_string(c.r) + ";" + std::to_string(c.g) + ";" + std::to_string(c.b);
+}
+
+void appendMonochrome(std::string& sgr, uint8_t attribute) {
+  int fg = attribute & 7, bg = attribute >> 4 & 7;
+  if (bg == 7 && fg == 0) sgr += ";7";       // reverse video (70h)
+  else if (fg == 1) sgr += ";4";             // underline (01h)
+  if (attribute & 0x08) sgr += ";1";         // intensity
+}
+
+void appendColours(std::string& sgr, uint8_t attribute, ColourDepth depth) {
+  int fg = attribute & 0x0F, bg = attribute >> 4 & 7;
+  switch (depth) {
+    case ColourDepth::TrueColour:
+      sgr += ";38;2;" + rgbParameters(vgaColour(fg)) + ";48;2;" + rgbParameters(vgaColour(bg));
+      break;
+    case ColourDepth::Palette256: {
+      static const std::array<int, 16> kEntries = [] {
+        std::array<int, 16> entries{};
+        for (int i = 0; i < 16; ++i) entries[i] = nearestPaletteEntry(vgaColour(i));
+        return entries;
+      }();
+      sgr += ";38;5;" + std::to_string(kEntries[fg]) + ";48;5;" + std::to_string(kEntries[bg]);
+      break;
+    }
+    case ColourDepth::Sixteen:
+      sgr += ";" + std::to_string((fg & 8 ? 90 : 30) + ansiColour(fg)) + ";" + std::to_string(40 + ansiColour(bg));
+      break;
+    case ColourDepth::Eight:
+      if (fg & 8) sgr += ";1";
+      sgr += ";" + std::to_string(30 + ansiColour(fg)) + ";" + std::to_string(40 + ansiColour(bg));
+      break;
+    case ColourDepth::Monochrome:
+      break;
+  }
+}
+
+}  // namespace
+
+ColourDepth chooseColourDepth(bool noColor, const char* colorTerm, int terminfoColours) {
+  if (noColor) return ColourDepth::Monochrome;
+  if (colorTerm && (std::strcmp(colorTerm, "truecolor") == 0 || std::strcmp(colorTerm, "24bit") == 0))
+    return ColourDepth::TrueColour;
+  if (terminfoColours >= 256) return ColourDepth::Palette256;
+  if (terminfoColours >= 16) return ColourDepth::Sixteen;
+  if (terminfoColours >= 8) return ColourDepth::Eight;
+  return ColourDepth::Monochrome;
+}
+
+Rgb vgaColour(int dos) { return kVga[dos & 15]; }
+
+int ansiColour(int dos) { return (dos & 1) << 2 | (dos & 2) | (dos & 4) >> 2; }
+
+int nearestPaletteEntry(Rgb colour) {
+  int best = 16;
+  for (int n = 17; n < 256; ++n)
+    if (distance(paletteEntry(n), colour) < distance(paletteEntry(best), colour)) best = n;
+  return best;
+}
+
+std::string attributeSgr(uint8_t attribute, ColourDepth depth) {
+  std::string sgr = "\x1B[0";
+  if (depth == ColourDepth::Monochrome) appendMonochrome(sgr, attribute);
+  else appendColours(sgr, attribute, depth);
+  if (attribute & 0x80) sgr += ";5";
+  return sgr + "m";
+}
+
+bool invisibleOnMonochrome(uint8_t attribute) { return (attribute & 0x77) == 0; }
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// What the terminal shows: the frame composed from video memory (with the
+// mouse driver's software pointer and the BIOS cursor), and the writer that
+// turns a frame into the few bytes that change the terminal's picture into it.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/mouse_driver.h"
+#include "platform/terminal/colours.h"
+#include "platform/video_memory.h"
+
+namespace platform {
+
+struct Cell {
+  uint8_t character = ' ';
+  uint8_t attribute = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+struct Frame {
+  std::array<Cell, ScreenRows * ScreenCols> cells{};
+  bool cursorVisible = false;
+  int cursorRow = 0, cursorCol = 0;  // 0-based, as the BIOS keeps them
+  bool blockCursor = false;
+  bool operator==(const Frame&) const = default;
+
+  Cell& at(int row, int col) { return cells[(row - 1) * ScreenCols + (col - 1)]; }
+  const Cell& at(int row, int col) const { return cells[(row - 1) * ScreenCols + (col - 1)]; }
+};
+
+// Page 0 as the adapter shows it: the pointer, once a mouse has reported,
+// is drawn over the cell under it (never written into video memory).
+Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse);
+
+class ScreenWriter {
+ public:
+  // `cursorShapes`: the terminal understands DECSCUSR (the Linux console prints it).
+  ScreenWriter(ColourDepth depth, bool cursorShapes) : depth_(depth), cursorShapes_(cursorShapes) {}
+
+  // The bytes that make the terminal show the frame, given what it shows
+  // now; empty when it shows the frame already. The first update, and the
+  // first after invalidate(), clears the terminal and draws every cell.
+  std::string update(const Frame& frame);
+  // The notice of a terminal too small for the screen; the next update
+  // draws everything again.
+  std::string smallTerminalNotice(int rows, int cols);
+  // The terminal's picture is unknown (resized, or another program ran).
+  void invalidate();
+
+ private:
+  void moveTo(std::string& out, int row, int col);
+  void setCursorVisible(std::string& out, bool visible);
+
+  ColourDepth depth_;
+  bool cursorShapes_;
+  std::optional<Frame> shown_;
+  int penAttribute_ = -1;       // -1: unknown
+  int penRow_ = -1, penCol_ = -1;  // 1-based position of the terminal's cursor; -1: unknown
+  int cursorVisible_ = -1;      // -1 unknown, 0 hidden, 1 shown
+  int cursorShape_ = -1;        // DECSCUSR number sent last
+};
+
+}  // namespace platform
