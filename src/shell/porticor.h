@@ -39,6 +39,9 @@ struct RunState {
   Text BlankKind;
   int BlankDelaySeconds = 300;
   bool VectorsReplaced = false;  // the Ctrl-C filter and Ctrl-Break handler are in place
+  // The key or pseudo-key just read by the blanker, the blank options, the
+  // mouse menu and the installer prompt; "GX1" when a scheduled operation fired.
+  Text ReplyKey;
   // The mouse menu's seven lines.
   std::array<Text, 7> MouseMenuTexts;
 };
