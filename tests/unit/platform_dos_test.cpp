@@ -1,0 +1,125 @@
+// The virtual PC's DOS: names, searches, files, the command interpreter.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "data_files.h"
+#include "platform/dos_names.h"
+#include "platform/sim_host.h"
+#include "platform/virtual_pc.h"
+
+namespace {
+
+struct Pc {
+  testkit::TempDir dir;
+  platform::SimHost host;
+  platform::VirtualPc pc{host, dir.path()};
+};
+
+TEST(DosNames, WildcardsMatchWithoutRegardToCase) {
+  struct Case { const char* pattern; const char* name; bool match; };
+  const Case cases[] = {
+      {"*.*", "README", true},      {"*.*", "notes.txt", true}, {"*.TXT", "notes.txt", true},
+      {"*.txt", "notes.md", false}, {"NOTE?.TXT", "notes.txt", true}, {"NOTE?.TXT", "note.txt", false},
+      {"README.*", "readme", true}, {"*", "a.b", true},             {"a*z.c", "abcz.c", true},
+      {"a*z.c", "abc.c", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::dosWildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(DosNames, NamesResolveCaseInsensitivelyAndNewFilesKeepTheirSpelling) {
+  Pc p;
+  p.dir.write("Menu.mnu", "x");
+  std::filesystem::create_directory(p.dir.file("Sub"));
+  p.dir.write("Sub/Inner.TXT", "y");
+  EXPECT_TRUE(p.pc.dos().exists("MENU.MNU"));
+  EXPECT_TRUE(p.pc.dos().exists("c:sub\\inner.txt"));
+  EXPECT_TRUE(p.pc.dos().exists("SUB/INNER.TXT"));
+  EXPECT_FALSE(p.pc.dos().exists("A:MENU.MNU"));
+  EXPECT_FALSE(p.pc.dos().exists("SUB"));  // a directory is not a file
+  int error;
+  platform::DosFile f = p.pc.dos().create("NewFile.Bat", error);
+  ASSERT_TRUE(f.isOpen());
+  f.close();
+  EXPECT_TRUE(p.dir.exists("NewFile.Bat"));
+}
+
+TEST(DosFind, SearchesFollowTheAttributeRules) {
+  Pc p;
+  p.dir.write("b.txt", "");
+  p.dir.write("A.BAT", "");
+  p.dir.write(".hidden", "");
+  std::filesystem::create_directory(p.dir.file("dir"));
+  auto names = [&](const std::string& spec, uint8_t attributes) {
+    platform::SearchArea area;
+    std::vector<std::string> found;
+    platform::SearchResult r = p.pc.dos().findFirst(spec, attributes, area);
+    while (r.dosError == 0) {
+      found.push_back(area.found.name);
+      r = p.pc.dos().findNext(area);
+    }
+    return found;
+  };
+  EXPECT_EQ(names("*.*", 0x24), (std::vector<std::string>{"A.BAT", "b.txt"}));
+  EXPECT_EQ(names("*.*", 0x27), (std::vector<std::string>{".hidden", "A.BAT", "b.txt"}));
+  EXPECT_EQ(names("*.*", 0x10), (std::vector<std::string>{"A.BAT", "b.txt", "dir"}));
+  EXPECT_EQ(names("a.bat", 0x24), (std::vector<std::string>{"A.BAT"}));
+  platform::SearchArea area;
+  EXPECT_EQ(p.pc.dos().findFirst("*.xyz", 0x24, area).dosError, platform::doserr::NoMoreFiles);
+  EXPECT_EQ(p.pc.dos().findFirst("missing.txt", 0x24, area).dosError, platform::doserr::FileNotFound);
+  EXPECT_EQ(p.pc.dos().findFirst("nodir\\*.*", 0x24, area).dosError, platform::doserr::PathNotFound);
+  EXPECT_EQ(p.pc.dos().findFirst("A:*.*", 0x24, area).criticalError, platform::doserr::CriticalDriveNotReady);
+}
+
+TEST(DosFiles, ReplacingAFileIsAllOrNothing) {
+  Pc p;
+  p.dir.write("param.men", "old\r\n");
+  EXPECT_EQ(p.pc.dos().replaceFile("param.men", "new\r\n"), 0);
+  EXPECT_EQ(p.dir.read("param.men"), "new\r\n");
+  p.host.failFileOp(platform::FileOp::Rename, "/param.men", platform::doserr::AccessDenied);
+  EXPECT_EQ(p.pc.dos().replaceFile("param.men", "newer\r\n"), platform::doserr::AccessDenied);
+  EXPECT_EQ(p.dir.read("param.men"), "new\r\n");
+  EXPECT_FALSE(p.dir.exists("param.men.new"));
+}
+
+TEST(DosFiles, ReadingAndAppending) {
+  Pc p;
+  int error;
+  {
+    platform::DosFile f = p.pc.dos().append("log.txt", error);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(f.write("one\r\n"), 0);
+  }
+  {
+    platform::DosFile f = p.pc.dos().append("LOG.TXT", error);
+    EXPECT_EQ(f.write("two\r\n"), 0);
+  }
+  std::string contents;
+  EXPECT_TRUE(p.pc.dos().readWholeFile("log.txt", contents));
+  EXPECT_EQ(contents, "one\r\ntwo\r\n");
+  platform::DosFile f = p.pc.dos().open("log.txt", platform::OpenMode::Read, error);
+  char buffer[3];
+  EXPECT_EQ(f.readAt(5, buffer, 3), 3);
+  EXPECT_EQ(std::string(buffer, 3), "two");
+  EXPECT_EQ(f.length(), 10u);
+  p.pc.dos().open("none.txt", platform::OpenMode::Read, error);
+  EXPECT_EQ(error, platform::doserr::FileNotFound);
+}
+
+TEST(DosExec, TheCommandTailBecomesTheInterpreterArguments) {
+  Pc p;
+  EXPECT_EQ(p.pc.dos().exec("/bin/sh", " /C chromix --fast\r"), 0);
+  EXPECT_EQ(p.pc.dos().exec("/bin/sh", ""), 0);
+  EXPECT_EQ(p.pc.dos().exec("", " /C x"), platform::doserr::FileNotFound);
+  p.host.onProgram = [](const platform::SimHost::ProgramRun&, platform::VirtualPc&) { return -1; };
+  EXPECT_EQ(p.pc.dos().exec("/nonexistent", " /C x"), platform::doserr::FileNotFound);
+  const auto& runs = p.host.programsRun();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].argv, (std::vector<std::string>{"/bin/sh", "-c", "chromix --fast"}));
+  EXPECT_EQ(runs[1].argv, (std::vector<std::string>{"/bin/sh"}));
+  EXPECT_EQ(runs[0].directory, p.dir.path());
+}
+
+}  // namespace
