@@ -1,12 +1,133 @@
 #include "options/password_gate.h"
 
+#include "options/text_cursor.h"
+#include "shell/numeric_items.h"
 #include "shell/porticor.h"
 
 namespace shell {
 
+namespace {
+constexpr size_t kLongestEntry = 26;
+constexpr int kEntryRow = 13, kEntryColumn = 38;
+const Text kEsc = "\x1B", kEnter = "\r";
+
+// psw.men shares its scramble with the authoring tool that writes it.
+constexpr long kScrambleMultiplier = 7;
+constexpr long kScrambleAddend = 31;
+}  // namespace
+
+Text unscramblePassword(const std::string& pswMen) {
+  Text password;
+  for (long n : readNumericItems(pswMen)) {
+    if (n <= 0) continue;
+    password += static_cast<char>(((n - kScrambleAddend) / kScrambleMultiplier) & 0xFF);
+  }
+  return password;
+}
+
 void PasswordGate::askPassword(GatePurpose purpose) {
+  MainLoop& loop = app_.loop;
   Purpose = purpose;
-  PasswordAccepted = 1;
+  if (loop.LastMouse.buttons != 0) app_.pc.waitTicks(5);
+  app_.tk.HidePointer();
+  PasswordAccepted = 0;
+  app_.tk.SaveWholeScreen(loop.FromSubMenu ? 2 : 1);
+  drawWindow();
+  readEntry();
+  hideTextCursor(app_.pc.video());
+  if (EnteredPassword.find(kEsc) == Text::npos) {
+    ExpectedPassword = passwordThatApplies();
+    // Without a password anywhere there is nothing to check.
+    if (ExpectedPassword.empty() || EnteredPassword == ExpectedPassword) PasswordAccepted = 1;
+    else denyAccess();
+  }
+  // What was typed is of no use once compared; keep it no longer.
+  EnteredPassword.clear();
+  loop.returnToMenu();
+}
+
+void PasswordGate::drawWindow() {
+  toolkit::Toolkit& tk = app_.tk;
+  const ColourPair& message = app_.colours[MessageColours];
+  tk.DrawBox(21, 12, 63, 14, "", 2, app_.state.ExplodingWindows, message.fg, message.bg);
+  app_.useColours(MessageColours);
+  tk.PutText("( Password Time! )", 11, 34);
+  tk.PutText("Enter Password:", 13, 22);
+  tk.PutText("( Escape to Return )", 15, 32);
+  tk.DrawShadow(12, 16, 22, 65);
+}
+
+// Stars for the characters typed. The wait runs no tick: while the gate is
+// open the clock stands still and neither a blank nor a scheduled operation
+// can start.
+void PasswordGate::readEntry() {
+  toolkit::Toolkit& tk = app_.tk;
+  platform::VideoMemory& video = app_.pc.video();
+  app_.useColours(MessageTextColours);
+  tk.ShowPointer();
+  showTextCursor(video, app_.state.StartCursorShape);
+  video.setCursorPosition(kEntryRow - 1, kEntryColumn - 1);
+  EnteredPassword.clear();
+  Text key;
+  while (key != kEnter && key != kEsc && EnteredPassword.size() < kLongestEntry) {
+    showTextCursor(video, app_.state.StartCursorShape);
+    key = waitForKey();
+    const int row = video.cursorRow() + 1, col = video.cursorCol() + 1;
+    const unsigned char c = static_cast<unsigned char>(key[0]);
+    if (key.size() == 2 && c == 0) {
+      // F1-F10 type their macro; the next passes read it as typed keys.
+      app_.addition.macroPlayback(static_cast<unsigned char>(key[1]) - 58, PlaybackMode::Normal);
+    } else if (c == 8) {
+      if (EnteredPassword.empty()) continue;
+      EnteredPassword.pop_back();
+      tk.PutText(" ", row, col - 1);
+      video.setCursorPosition(row - 1, col - 2);
+    } else if (c >= 32) {
+      tk.PutText("*", row, col);
+      video.setCursorPosition(row - 1, col);
+      EnteredPassword += key[0];
+    } else if (key == kEsc) {
+      EnteredPassword += key[0];
+    }
+  }
+}
+
+Text PasswordGate::waitForKey() {
+  for (;;) {
+    Text key = app_.pc.readKeyText();
+    platform::MouseState m = app_.tk.ReadPointer();
+    app_.loop.LastMouse = m;
+    if (m.buttons & (platform::button::Right | platform::button::Middle)) {
+      app_.pc.waitTicks(5);
+      return kEsc;
+    }
+    if (m.buttons & platform::button::Left) return kEnter;
+    if (!key.empty()) return key;
+  }
+}
+
+// The sub-option's own password, else the option's own, else the general
+// one; outside a launch always the general one.
+Text PasswordGate::passwordThatApplies() const {
+  const MainLoop& loop = app_.loop;
+  if (Purpose == GatePurpose::Launch) {
+    const Text& own = loop.FromSubMenu
+                          ? app_.menus.SubMenuTable[loop.ChosenOption][loop.ChosenSubOption].Password
+                          : app_.menus.MenuTable[loop.ChosenOption].Password;
+    if (!own.empty()) return own;
+  }
+  // Read afresh at every call, so a changed file takes effect at once.
+  std::string contents;
+  if (!app_.pc.dos().readWholeFile("psw.men", contents)) return {};
+  return unscramblePassword(contents);
+}
+
+void PasswordGate::denyAccess() {
+  app_.tk.HidePointer();
+  app_.tk.PutText("Access Denied.", 14, 35);
+  app_.pc.waitTicks(12);
+  PasswordAccepted = 0;
+  app_.tk.ShowPointer();
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
-// The password gate.
+// The password gate: a small window that reads a password as stars and
+// compares it with the sub-option's, the option's or the general password.
 #include <string>
 
 namespace shell {
@@ -18,10 +19,20 @@ class PasswordGate {
 
   GatePurpose Purpose = GatePurpose::Launch;
   int PasswordAccepted = 0;
-  bool GateOpen = false;  // a gate call is in progress (for returnToMenu)
+  Text EnteredPassword;  // at most 26 characters, an Esc among them when given up
+  Text ExpectedPassword;
 
  private:
+  void drawWindow();
+  void readEntry();
+  Text waitForKey();
+  Text passwordThatApplies() const;
+  void denyAccess();
   Porticor& app_;
 };
+
+// The general password of psw.men: one integer per character, each the
+// character code times 7 plus 31; values of 0 or less are skipped.
+Text unscramblePassword(const std::string& pswMen);
 
 }  // namespace shell

@@ -196,8 +196,8 @@ void MainLoop::returnToMenu() {
   app_.addition.AdditionCounter = 0;
   PendingKey.clear();
   app_.launcher.closeBatchFile();
+  // psw.men is read in one go by the gate, so no password file is open here.
   PasswordGate& gate = app_.gate;
-  gate.GateOpen = false;
   if (gate.Purpose != GatePurpose::Launch) {
     gate.Purpose = GatePurpose::Launch;
     return;
