@@ -1,0 +1,60 @@
+// The schedule view (Alt-A): the ten slots of auto.men as the file holds
+// them now, free ones included, with the function key each one types.
+#include "shell/porticor.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int LineColumn = 16;
+constexpr int LastInteriorColumn = 69;
+
+// A text padded with blanks to its column; a longer one is cut, so that
+// the columns after it stay where the heading puts them.
+Text inColumn(const Text& text, size_t width) {
+  Text cell = text.substr(0, width);
+  cell.resize(width, ' ');
+  return cell;
+}
+
+Text scheduleLine(const ScheduledOperation& slot) {
+  Text line = inColumn("F" + std::to_string(slot.KeyNumber), 10) + inColumn(slot.Frequency, 10) +
+              inColumn(slot.Days, 12) + inColumn(slot.DueDate, 12) + slot.DueTime;
+  // The time keeps its own length, but never runs over the frame.
+  return line.substr(0, LastInteriorColumn - LineColumn + 1);
+}
+
+}  // namespace
+
+void Schedule::showSchedule() {
+  toolkit::Toolkit& tk = app_.tk;
+  platform::Dos& dos = app_.pc.dos();
+  app_.useColours(HelpColours);
+  tk.HidePointer();
+  tk.SaveWholeScreen(1);
+  const ColourPair& help = app_.colours[HelpColours];
+  tk.DrawBox(12, 8, 69, 21, "", 2, app_.state.ExplodingWindows, help.fg, help.bg);
+  app_.useColours(HelpColours);
+  tk.PutText("( Scheduled Operations! )", 7, 30);
+  tk.PutText("( Escape to Return )", 22, 32);
+  tk.DrawShadow(8, 23, 13, 71);
+  app_.useColours(HelpTextColours);
+  if (dos.exists(ScheduleFileName)) {
+    tk.PutText("Key      Freq.       Days         Date      Time", 9, LineColumn);
+    // Read afresh: the view shows the file as it is now, not the table.
+    std::string contents;
+    dos.readWholeFile(ScheduleFileName, contents);
+    for (const ScheduledOperation& slot : readScheduleSlots(contents))
+      tk.PutText(scheduleLine(slot), slot.KeyNumber + 10, LineColumn);
+  } else {
+    tk.PutText("Auto execute file not found.", 14, 28);
+  }
+  tk.ShowPointer();
+  const bool byButton = app_.loop.waitForKeyOrButton();
+  if (byButton) app_.pc.waitTicks(5);
+  app_.loop.resetIdle();
+  app_.useColours(MenuColours);
+  tk.RestoreWholeScreen(1);
+}
+
+}  // namespace shell
