@@ -1,5 +1,6 @@
 #include "platform/virtual_pc.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -11,11 +12,16 @@ constexpr int64_t kTickDenominator = 65536LL * 1000000LL;  // per microsecond
 constexpr int kBusyPollsBeforeIdle = 64;
 }  // namespace
 
+// The BIOS count goes back to 0 when it reaches 1800B0h, a day's worth.
+constexpr int64_t kLastTickOfDay = 0x1800AF;
+constexpr int64_t kMicrosPerDay = 86'400'000'000LL;
+
 uint32_t ticksAt(int64_t microsOfDay) {
-  return static_cast<uint32_t>(microsOfDay * kTickNumerator / kTickDenominator);
+  return static_cast<uint32_t>(std::min(microsOfDay * kTickNumerator / kTickDenominator, kLastTickOfDay));
 }
 
 int64_t tickStart(uint32_t ticks) {
+  if (ticks > kLastTickOfDay) return kMicrosPerDay;  // the next tick is midnight's
   // Smallest t with t * N / D >= ticks.
   return (static_cast<int64_t>(ticks) * kTickDenominator + kTickNumerator - 1) / kTickNumerator;
 }
@@ -26,6 +32,8 @@ VirtualPc::VirtualPc(Host& host, std::string currentDirectory)
   vectors_.set(vec::Keyboard, bios);
   vectors_.set(vec::CtrlBreak, vectors_.registerHandler([] {}));
   vectors_.set(vec::Mouse, vectors_.registerHandler([] {}));
+  // The EMS driver's entry; whether its device name is there is the profile's.
+  vectors_.set(vec::Ems, vectors_.registerHandler([] {}));
   setDisplayMode(3);
 }
 

@@ -97,13 +97,10 @@ TEST(Keyboard, TheBufferHoldsFifteenKeys) {
 TEST(Keyboard, TheSimHostHoldsKeysBackWhileTheBufferIsFull) {
   Pc p;
   p.host.at(1).type("abcdefghijklmnopqrst");
-  p.host.at(1.5).call([&](platform::VirtualPc& pc) { EXPECT_EQ(pc.bda().pendingKeys(), 15); });
+  p.pc.waitTicks(40);
+  EXPECT_EQ(p.pc.bda().pendingKeys(), 15);
   std::string got;
-  p.host.setTimeLimit(5);
-  try {
-    for (;;) got += p.pc.readKeyText();
-  } catch (const platform::SimTimeLimitReached&) {
-  }
+  for (int i = 0; i < 40; ++i) got += p.pc.readKeyText();
   EXPECT_EQ(got, "abcdefghijklmnopqrst");
 }
 
