@@ -1,0 +1,117 @@
+#pragma once
+// The terminal as chromix's screen: the framebuffer scaled down into
+// half-block cells (two picture rows a character cell), drawn in 24-bit
+// colour or the best the terminal has, on the alternate screen, and the
+// terminal given back at the end.
+#include <termios.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics.h"
+#include "screen_display.h"
+
+namespace chromix {
+
+enum class ColourDepth { Mono, Eight, Sixteen, Indexed256, TrueColour };
+
+// The depth from the environment and terminfo: NO_COLOR (set and not empty)
+// or fewer than 8 colours is Mono; COLORTERM "truecolor" or "24bit" is
+// TrueColour; otherwise terminfo's colour count decides. `terminfoColours`
+// is -1 when unknown.
+ColourDepth colourDepth(const char* noColor, const char* colorTerm, int terminfoColours);
+
+// The modes a terminal of a depth shows: 16 or more colours all four, 8
+// colours modes 1 and 2, monochrome mode 2 only.
+bool depthShows(ColourDepth depth, const Mode& mode);
+
+// The SGR parameters that set the foreground (or background) to an EGA
+// colour at a depth, e.g. "38;2;170;85;0", "38;5;130", "33", "93". Empty for
+// Mono.
+std::string colourParameters(ColourDepth depth, uint8_t ega, bool background);
+
+// The xterm 256-colour index (16-255, cube or grey ramp) nearest to a colour.
+int nearestXterm256(Rgb colour);
+
+// Where the picture lies in a terminal of cols x rows cells, counted in
+// half-cells: a 4:3 area of square half-cells, centred, the rest black bars.
+struct CellLayout {
+  int cols = 0, rows = 0;            // the terminal in cells
+  int left = 0, width = 0;           // picture columns
+  int topHalf = 0, heightHalves = 0;  // picture half-rows
+};
+CellLayout layoutFor(int cols, int rows);
+
+// The half-cell picture and its encoding into escape sequences.
+class TerminalCanvas {
+ public:
+  void configure(int cols, int rows, ColourDepth depth);
+  const CellLayout& layout() const { return layout_; }
+
+  // Scales the framebuffer down into the half-cells: a half-cell shows the
+  // colour most of its lit pixels have, when any of them is lit (colour 0
+  // is unlit), so thin lines stay visible. The cells' spans mirror each
+  // other, so the mirrored pattern stays symmetric in the terminal.
+  void sample(const Framebuffer& frame);
+  // The colour number of a half-cell (0 outside the picture).
+  uint8_t halfCell(int col, int halfRow) const {
+    return halves_[static_cast<size_t>(halfRow) * layout_.cols + col];
+  }
+
+  // Appends what brings the terminal from the last encoded picture to this
+  // one (everything when `full`, or on the first call after configure).
+  void encode(const Palette& palette, std::string& out, bool full = false);
+
+ private:
+  struct Cell {
+    uint32_t glyph = 0;  // code point; 0 = never drawn
+    int16_t fg = -1, bg = -1;
+    bool operator==(const Cell&) const = default;
+  };
+  Cell cellFor(const Palette& palette, int col, int row) const;
+
+  CellLayout layout_;
+  ColourDepth depth_ = ColourDepth::Mono;
+  std::vector<uint8_t> halves_;
+  std::vector<Cell> shown_;
+  // The framebuffer spans of the picture's half-cell columns and rows.
+  std::vector<int> colBegin_, colEnd_, rowBegin_, rowEnd_;
+  int frameWidth_ = -1, frameHeight_ = -1;
+};
+
+// The controlling terminal as a Presenter.
+class TerminalPresenter : public Presenter {
+ public:
+  // A presenter when standard output is a terminal, else null. Depth from
+  // the environment and terminfo.
+  static std::unique_ptr<TerminalPresenter> create();
+  TerminalPresenter(int inFd, int outFd, bool ownsIn, ColourDepth depth);
+  ~TerminalPresenter() override;
+
+  ColourDepth depth() const { return depth_; }
+
+  bool supports(const Mode& mode) const override { return depthShows(depth_, mode); }
+  bool open(const Mode& mode) override;
+  void present(const Framebuffer& frame, const Palette& palette) override;
+  void poll() override {}
+  bool takeKey() override;
+  void close() override;
+  double refreshRate() const override { return 60.0; }
+
+ private:
+  void configureFromSize();
+  void write(const std::string& text);
+
+  int in_, out_;
+  bool ownsIn_;
+  ColourDepth depth_;
+  bool active_ = false;
+  bool haveSaved_ = false;  // the terminal settings could be read
+  termios saved_{};
+  TerminalCanvas canvas_;
+  std::string buffer_;
+};
+
+}  // namespace chromix
