@@ -92,6 +92,7 @@ TEST(TerminalColours, MonochromeAttributes) {
   EXPECT_EQ(attributeSgr(0x07, ColourDepth::Monochrome), "\x1B[0m");
   EXPECT_EQ(attributeSgr(0x0F, ColourDepth::Monochrome), "\x1B[0;1m");
   EXPECT_EQ(attributeSgr(0x70, ColourDepth::Monochrome), "\x1B[0;7m");
+  EXPECT_EQ(attributeSgr(0x60, ColourDepth::Monochrome), "\x1B[0;7m");  // the pointer over 17h
   EXPECT_EQ(attributeSgr(0x01, ColourDepth::Monochrome), "\x1B[0;4m");
   EXPECT_EQ(attributeSgr(0x09, ColourDepth::Monochrome), "\x1B[0;4;1m");
   EXPECT_TRUE(invisibleOnMonochrome(0x00));

@@ -34,7 +34,7 @@ std::string rgbParameters(Rgb c) {
 
 void appendMonochrome(std::string& sgr, uint8_t attribute) {
   int fg = attribute & 7, bg = attribute >> 4 & 7;
-  if (bg == 7 && fg == 0) sgr += ";7";       // reverse video (70h)
+  if (fg == 0 && bg != 0) sgr += ";7";       // dark on light: reverse video (70h)
   else if (fg == 1) sgr += ";4";             // underline (01h)
   if (attribute & 0x08) sgr += ";1";         // intensity
 }

@@ -1,0 +1,255 @@
+#include "platform/terminal/terminal_host.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+
+#include "platform/terminal/child_program.h"
+#include "platform/terminal/input_decoder.h"
+#include "platform/terminal/screen_writer.h"
+#include "platform/terminal/system_clock.h"
+#include "platform/terminal/terminfo.h"
+#include "platform/terminal/tty.h"
+#include "platform/virtual_pc.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int64_t kDay = 86'400'000'000LL;
+// How long an ESC may wait for the rest of its sequence (tmux and others
+// use 10-25 ms); after that it is the Esc key.
+constexpr int64_t kEscapeDelayMicros = 25'000;
+// One step of an exploding window: the help window's nine steps take about
+// a fifth of a second, as the retrace-waited writes of a colour adapter did.
+constexpr int64_t kStepMicros = 22'000;
+// How long to wait at the start for the terminal to say what it supports.
+constexpr int64_t kQueryMicros = 200'000;
+// The type-ahead buffer holds 15 keys; the rest wait in the host.
+constexpr int kTypeAheadRoom = 15;
+
+// Alt sends ESC first; mouse buttons and every motion, in SGR form.
+constexpr const char* kEnterModes = "\x1B[?1036h\x1B[?1000h\x1B[?1003h\x1B[?1006h";
+
+std::string leaveModes(bool cursorShapes) {
+  return std::string("\x1B[?1006l\x1B[?1003l\x1B[?1000l\x1B[?1036l\x1B[0m") + (cursorShapes ? "\x1B[0 q" : "") +
+         "\x1B[?25h";
+}
+
+int64_t monotonicMicros() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1'000'000LL + ts.tv_nsec / 1000;
+}
+
+void sleepMicros(int64_t micros) {
+  timespec left{static_cast<time_t>(micros / 1'000'000), static_cast<long>(micros % 1'000'000 * 1000)};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
+}
+
+ColourDepth depthOf(const TerminalFacts& facts) {
+  return chooseColourDepth(std::getenv("NO_COLOR") != nullptr, std::getenv("COLORTERM"), facts.colours);
+}
+
+}  // namespace
+
+struct TerminalHost::State {
+  explicit State(TerminalFacts f)
+      : facts(std::move(f)),
+        depth(depthOf(facts)),
+        tty(facts.enterScreen, facts.leaveScreen, kEnterModes, leaveModes(facts.cursorShapes)),
+        decoder(facts.keys),
+        writer(depth, facts.cursorShapes) {}
+
+  void askForKittyKeyboard();
+  void readInput();
+  void enqueue(const std::vector<InputEvent>& events);
+  void expireIfStale();
+  bool deliverable(const VirtualPc& pc) const;
+  void deliver(VirtualPc& pc);
+  void present(VirtualPc& pc);
+  void terminalReturned();
+
+  TerminalFacts facts;
+  ColourDepth depth;
+  Tty tty;
+  InputDecoder decoder;
+  ScreenWriter writer;
+  std::deque<InputEvent> queue;   // decoded, not yet delivered
+  int64_t lastInput = 0;          // monotonic time of the last byte read
+  int mouseButtons = 0;           // as last given to the driver
+  Tty::Size size;
+  bool noticeShown = false;
+};
+
+// The kitty keyboard protocol makes Esc, Alt and Ctrl keys unambiguous; a
+// terminal that has it answers the query before the device attributes,
+// which every terminal answers.
+void TerminalHost::State::askForKittyKeyboard() {
+  tty.write("\x1B[?u\x1B[c");
+  int64_t deadline = monotonicMicros() + kQueryMicros;
+  bool kitty = false, answered = false;
+  while (!answered) {
+    int64_t left = deadline - monotonicMicros();
+    if (left <= 0) break;
+    Tty::Wait w = tty.wait(left);
+    if (w == Tty::Wait::Timeout) break;
+    if (w == Tty::Wait::Interrupted) continue;
+    std::string bytes = tty.read();
+    lastInput = monotonicMicros();
+    for (const InputEvent& e : decoder.feed(bytes)) {
+      if (auto* reply = std::get_if<TerminalReply>(&e)) {
+        if (reply->kind == TerminalReply::KittyKeyboardFlags) kitty = true;
+        else answered = true;
+      } else {
+        queue.push_back(e);  // a key typed meanwhile
+      }
+    }
+  }
+  if (kitty) tty.addModes("\x1B[>1u", "\x1B[<u");
+}
+
+void TerminalHost::State::readInput() {
+  std::string bytes = tty.read();
+  if (bytes.empty()) return;
+  lastInput = monotonicMicros();
+  enqueue(decoder.feed(bytes));
+}
+
+void TerminalHost::State::enqueue(const std::vector<InputEvent>& events) {
+  for (const InputEvent& e : events)
+    if (!std::holds_alternative<TerminalReply>(e)) queue.push_back(e);  // late answers to the start-up query
+}
+
+void TerminalHost::State::expireIfStale() {
+  if (decoder.pending() && monotonicMicros() - lastInput >= kEscapeDelayMicros) enqueue(decoder.expire());
+}
+
+bool TerminalHost::State::deliverable(const VirtualPc& pc) const {
+  if (queue.empty()) return false;
+  return std::holds_alternative<MouseReport>(queue.front()) || pc.bda().pendingKeys() < kTypeAheadRoom;
+}
+
+void TerminalHost::State::deliver(VirtualPc& pc) {
+  while (deliverable(pc)) {
+    InputEvent e = queue.front();
+    queue.pop_front();
+    if (auto* stroke = std::get_if<KeyStroke>(&e)) {
+      pc.typeKey(*stroke);
+      continue;
+    }
+    const MouseReport& m = std::get<MouseReport>(e);
+    pc.mouse().hostMove(m.row, m.col);
+    pc.mouse().hostButtons(m.buttons);
+    bool buttonsChanged = m.buttons != mouseButtons;
+    mouseButtons = m.buttons;
+    // A click often comes as press and release in one read: the program
+    // polls between them, so that it sees the button down.
+    if (buttonsChanged) return;
+  }
+}
+
+void TerminalHost::State::present(VirtualPc& pc) {
+  if (Tty::resized()) {
+    size = tty.size();
+    writer.invalidate();
+    noticeShown = false;
+  }
+  if (size.rows < ScreenRows || size.cols < ScreenCols) {
+    if (!noticeShown) tty.write(writer.smallTerminalNotice(size.rows, size.cols));
+    noticeShown = true;
+    return;
+  }
+  noticeShown = false;
+  std::string out = writer.update(composeFrame(pc.video(), pc.mouse()));
+  if (!out.empty()) tty.write(out);
+}
+
+// The terminal is ours again after another program had it: its picture,
+// size and half-read input are unknown.
+void TerminalHost::State::terminalReturned() {
+  decoder.reset();
+  mouseButtons = 0;
+  size = tty.size();
+  writer.invalidate();
+  noticeShown = false;
+}
+
+TerminalHost::TerminalHost() : state_(std::make_unique<State>(readTerminfo(STDOUT_FILENO))) {
+  state_->tty.takeOver();
+  state_->size = state_->tty.size();
+  state_->askForKittyKeyboard();
+}
+
+TerminalHost::~TerminalHost() = default;
+
+void TerminalHost::attach(VirtualPc& pc) {
+  if (state_->depth == ColourDepth::Monochrome) pc.setDisplayMode(7);
+  state_->present(pc);
+}
+
+void TerminalHost::restore() { state_->tty.release(); }
+
+LocalTime TerminalHost::now() { return localNow(); }
+
+bool TerminalHost::setDate(int year, int month, int day, std::string& why) {
+  return setLocalDate(year, month, day, why);
+}
+
+bool TerminalHost::setTime(int hour, int minute, int second, int hundredths, std::string& why) {
+  return setLocalTime(hour, minute, second, hundredths, why);
+}
+
+void TerminalHost::pollInput(VirtualPc& pc) {
+  state_->readInput();
+  state_->expireIfStale();
+  state_->deliver(pc);
+}
+
+void TerminalHost::waitForInput(VirtualPc& pc, int64_t deadline) {
+  State& s = *state_;
+  s.present(pc);
+  if (s.deliverable(pc)) return;
+  while (true) {
+    int64_t left = deadline - now().microsOfDay;
+    if (left > kDay / 2) left -= kDay;  // midnight has passed since the deadline was set
+    left = std::max<int64_t>(left, 0);
+    int64_t wait = left;
+    if (s.decoder.pending()) wait = std::clamp<int64_t>(s.lastInput + kEscapeDelayMicros - monotonicMicros(), 0, left);
+    Tty::Wait w = s.tty.wait(wait);
+    if (w == Tty::Wait::Input) return;
+    if (w == Tty::Wait::Interrupted) {
+      s.present(pc);  // resized
+      continue;
+    }
+    s.expireIfStale();
+    if (s.deliverable(pc) || wait == left) return;
+  }
+}
+
+void TerminalHost::presentStep(VirtualPc& pc) {
+  state_->present(pc);
+  sleepMicros(kStepMicros);
+}
+
+int TerminalHost::runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) {
+  state_->tty.release();
+  int status = runChildProgram(argv, directory);
+  state_->tty.takeOver();
+  state_->terminalReturned();
+  pc.mouse().hostButtons(0);
+  state_->present(pc);
+  return status;
+}
+
+void TerminalHost::restartMachine() {
+  restore();
+  _exit(3);
+}
+
+}  // namespace platform

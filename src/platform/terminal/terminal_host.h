@@ -1,0 +1,60 @@
+#pragma once
+// The host of a real terminal: shows page 0 of video memory in it and turns
+// what the terminal sends into key strokes and mouse-driver state. The only
+// code that touches the terminal.
+//
+// A program's main() uses it so:
+//
+//   platform::TerminalHost host;            // takes over the terminal
+//   platform::VirtualPc pc(host, ".");
+//   host.attach(pc);                        // monochrome mode if need be, first picture
+//   ... run the program ...
+//   pc.handOffTypeAhead();
+//   host.restore();                         // the terminal as it was before
+//
+// The destructor restores as well, and so do SIGTERM, SIGHUP, SIGQUIT and
+// the crash signals before they end the process. SIGINT is ignored: Ctrl-C
+// arrives as the Ctrl and C keys, for the program's own keyboard chain.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace platform {
+
+class TerminalHost : public Host {
+ public:
+  // Takes over the terminal on standard input and output: raw mode, the
+  // alternate screen, mouse reporting. Throws std::runtime_error when they
+  // are not a terminal.
+  TerminalHost();
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+
+  // Connects the PC: a terminal without colour (or NO_COLOR) makes it a
+  // monochrome machine (video mode 7); then the screen is shown.
+  void attach(VirtualPc& pc);
+  // Hands the terminal back as it was: modes off, the alternate screen
+  // left (so the terminal shows what it showed before), cooked mode.
+  void restore();
+
+  LocalTime now() override;
+  bool setDate(int year, int month, int day, std::string& why) override;
+  bool setTime(int hour, int minute, int second, int hundredths, std::string& why) override;
+
+  void pollInput(VirtualPc& pc) override;
+  void waitForInput(VirtualPc& pc, int64_t deadline) override;
+  void presentStep(VirtualPc& pc) override;
+
+  int runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) override;
+  [[noreturn]] void restartMachine() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace platform

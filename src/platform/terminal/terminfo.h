@@ -1,0 +1,27 @@
+#pragma once
+// What the terminfo entry of the current TERM says that the terminal host
+// needs: the alternate screen, the number of colours, its key strings.
+// (The only file that includes <term.h>, whose macros would clash with
+// ordinary names anywhere else.)
+#include <string>
+#include <vector>
+
+#include "platform/terminal/input_decoder.h"
+
+namespace platform {
+
+struct TerminalFacts {
+  // smcup / rmcup; an xterm's alternate screen when TERM has no entry.
+  std::string enterScreen = "\x1B[?1049h", leaveScreen = "\x1B[?1049l";
+  int colours = 8;
+  // DECSCUSR cursor shapes: every emulator but the Linux console takes them.
+  bool cursorShapes = true;
+  // Key strings of the entry that start with ESC: cursor keys, the editing
+  // keys, F1-F12 (kf13 and up mean different keys on different terminals).
+  std::vector<KeySequence> keys;
+};
+
+// Reads the entry of TERM for the terminal on `fd`.
+TerminalFacts readTerminfo(int fd);
+
+}  // namespace platform

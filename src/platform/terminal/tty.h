@@ -1,0 +1,50 @@
+#pragma once
+// The terminal as this process owns it: raw mode, the alternate screen and
+// the reporting modes while it is ours, and everything put back when it is
+// handed back: at the end, before another program runs, and on the signals
+// that end the process (the handlers put it back, then the signal takes its
+// default course, so the exit status tells the truth). Only one exists.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Tty {
+ public:
+  // Escape sequences that switch the terminal's modes and screen on and
+  // off. Throws std::runtime_error when standard input or output is not a
+  // terminal.
+  Tty(std::string enterScreen, std::string leaveScreen, std::string enterModes, std::string leaveModes);
+  ~Tty();
+  Tty(const Tty&) = delete;
+  Tty& operator=(const Tty&) = delete;
+
+  // Raw mode, then the alternate screen and the modes.
+  void takeOver();
+  // Modes off, pending input drained, the screen left, the original tty
+  // modes back. Harmless when the terminal is not ours.
+  void release();
+  bool ours() const;
+  // Sequences to send from now on when the modes go on and off (a mode the
+  // terminal turned out to support), sent at once when the terminal is ours.
+  void addModes(const std::string& enter, const std::string& leave);
+
+  // All of the bytes, in one write where the terminal takes them so.
+  void write(std::string_view bytes);
+  // Whatever input has arrived, without waiting.
+  std::string read();
+  enum class Wait { Input, Timeout, Interrupted };
+  // Waits until input arrives, `micros` pass or a signal comes.
+  Wait wait(int64_t micros);
+
+  struct Size { int rows = 25, cols = 80; };
+  Size size() const;
+  // Whether the terminal was resized since the last call.
+  static bool resized();
+
+ private:
+  std::string enterScreen_, enterModes_;
+};
+
+}  // namespace platform
