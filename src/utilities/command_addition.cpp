@@ -6,7 +6,9 @@ namespace shell {
 
 namespace {
 
-constexpr char Esc = 27, Tab = '\t';
+constexpr char Enter = '\r', Esc = 27, Tab = '\t', AltF = 0x21;
+constexpr int ClickPauseTicks = 5;
+constexpr size_t MaxCaptionText = 44;
 
 // Puts the (hidden) text cursor on a 1-based cell, where the editor takes
 // its field origin from.
@@ -15,8 +17,93 @@ void cursorTo(platform::VirtualPc& pc, int row, int col) { pc.video().setCursorP
 }  // namespace
 
 void CommandAddition::commandAddition(int, Text& line) {
-  // Until the addition window exists the command runs without an argument.
-  line = toolkit::TrimRight(line.substr(1));
+  toolkit::Toolkit& tk = app_.tk;
+  MainLoop& loop = app_.loop;
+  if (loop.PickedByClick) app_.pc.waitTicks(ClickPauseTicks);
+  app_.useColours(AdditionColours);
+  ++AdditionCounter;
+  tk.HidePointer();
+  if (loop.FromSubMenu) tk.SaveWholeScreen(2);
+  else if (AdditionCounter == 1) tk.SaveWholeScreen(1);
+  if (AdditionCounter == 1) drawAdditionWindow();
+  else tk.PutText(Text(50, '\xCD'), 18, 16);  // the previous caption off the bottom frame
+
+  app_.useColours(AdditionFieldColours);
+  const StarredLine starred = splitStarredLine(line);
+  tk.PutText(starred.caption, 18, 41 - static_cast<int>(starred.caption.size()) / 2);
+  const int row = 11 + AdditionCounter;
+  tk.PutText(">", row, 18);
+  tk.PutText(starred.command, row, 19);
+
+  const int fieldCol = 20 + static_cast<int>(starred.command.size());
+  const int width = 47 - static_cast<int>(starred.command.size());
+  cursorTo(app_.pc, row, fieldCol);
+  tk.ShowPointer();
+  Text argument;
+  const Text exitKey = width > 0 ? editArgument(row, fieldCol, width, argument) : waitForEnterOrEsc();
+  if (exitKey == Text(1, Esc)) {
+    AdditionCancelled = true;
+    loop.returnToMenu();
+  }
+  line = starred.command + " " + argument;
+}
+
+void CommandAddition::drawAdditionWindow() {
+  toolkit::Toolkit& tk = app_.tk;
+  const ColourPair& addition = app_.colours[AdditionColours];
+  tk.DrawBox(15, 9, 66, 17, "", 2, app_.state.ExplodingWindows, addition.fg, addition.bg);
+  tk.PutText("( Command Addition Time! )", 8, 29);
+  tk.PutText("Now add an addition, or argument to", 9, 24);
+  tk.PutText("the command below. Or just hit enter.", 10, 24);
+  tk.DrawShadow(9, 19, 16, 68);
+}
+
+CommandAddition::StarredLine CommandAddition::splitStarredLine(const Text& line) {
+  const size_t quote = line.find('"');
+  if (quote == Text::npos) return {toolkit::TrimRight(line.substr(1)), "( Escape to Return )"};
+  // The character just before the quote (normally a blank) is not part of the command.
+  const Text command = quote >= 2 ? line.substr(1, quote - 2) : "";
+  Text caption = line.substr(quote + 1);
+  if (toolkit::TrimRight(caption).empty()) caption = "Push Alt-F to pick from file directory.";
+  if (caption.size() > MaxCaptionText) caption.resize(MaxCaptionText);
+  return {command, "( " + toolkit::TrimRight(caption) + " )"};
+}
+
+Text CommandAddition::editArgument(int row, int fieldCol, int width, Text& argument) {
+  int position = 1;
+  Text exitKey;
+  for (;;) {
+    Text mask(static_cast<size_t>(width), '?');
+    editAtCursor(argument, mask, position, exitKey);
+    if (exitKey == Text(1, Enter) || exitKey == Text(1, Esc)) return exitKey;
+    if (exitKey == Text{'\0', AltF}) {
+      Text spec = "*.*";
+      Text picked;
+      // The picked name is typed into the keyboard buffer: it lands in the field.
+      if (!promptBox("Enter file spec: ", spec, 31)) app_.filePicker.pickFile(spec, true, picked);
+    } else if (exitKey.size() == 2) {
+      macroPlayback(static_cast<uint8_t>(exitKey[1]) - 58, PlaybackMode::Normal);
+    }
+    cursorTo(app_.pc, row, fieldCol);
+  }
+}
+
+Text CommandAddition::waitForEnterOrEsc() {
+  // No room is left for an argument: only Enter and Esc mean anything.
+  for (;;) {
+    const Text k = app_.pc.readKeyText();
+    if (k == Text(1, Enter) || k == Text(1, Esc)) return k;
+    if (app_.tk.ReadPointer().buttons & (platform::button::Right | platform::button::Middle)) {
+      app_.pc.waitTicks(ClickPauseTicks);
+      return Text(1, Esc);
+    }
+  }
+}
+
+void CommandAddition::editAtCursor(Text& value, Text& mask, int& position, Text& exitKey) {
+  const RunState& state = app_.state;
+  app_.tk.EditField(value, mask, position, state.FullBlockCursor.start, state.FullBlockCursor.end,
+                    state.HalfBlockCursor.start, state.HalfBlockCursor.end, exitKey);
 }
 
 bool CommandAddition::promptBox(const Text& prompt, Text& value, int width) {
@@ -38,8 +125,7 @@ bool CommandAddition::promptBox(const Text& prompt, Text& value, int width) {
     cursorTo(app_.pc, 13, fieldCol);
     Text mask(static_cast<size_t>(width), '?');
     int position = 1;
-    tk.EditField(value, mask, position, app_.state.FullBlockCursor.start, app_.state.FullBlockCursor.end,
-                 app_.state.HalfBlockCursor.start, app_.state.HalfBlockCursor.end, exitKey);
+    editAtCursor(value, mask, position, exitKey);
   } while (exitKey.size() == 2 || exitKey == Text(1, Tab));
   tk.RestoreWholeScreen(3);
   return exitKey == Text(1, Esc);

@@ -28,6 +28,17 @@ class CommandAddition {
   bool AdditionCancelled = false;  // the mark returnToMenu reads
 
  private:
+  struct StarredLine {
+    Text command, caption;
+  };
+  void drawAdditionWindow();
+  static StarredLine splitStarredLine(const Text& line);
+  // The argument's edit loop; returns Enter or Esc.
+  Text editArgument(int row, int fieldCol, int width, Text& argument);
+  Text waitForEnterOrEsc();
+  // The field editor at the cursor with the shell's two cursor shapes.
+  void editAtCursor(Text& value, Text& mask, int& position, Text& exitKey);
+
   Porticor& app_;
 };
 

@@ -4,14 +4,69 @@
 
 namespace shell {
 
-bool FilePicker::pickFile(const Text&, bool, Text& picked) {
+namespace {
+
+constexpr uint8_t NormalAndSystemFiles = 0x24;
+constexpr int PickerCapacity = 800;
+constexpr size_t ItemWidth = 12;
+constexpr int Enter = 13;
+
+}  // namespace
+
+bool FilePicker::pickFile(const Text& spec, bool typingMode, Text& picked) {
   picked.clear();
-  return true;
+  std::vector<Text> items;
+  const int count = directoryScan(spec.empty() ? "*.*" : spec, PickerCapacity, false, items);
+  if (count == 0) return true;
+  toolkit::Toolkit& tk = app_.tk;
+  tk.SaveWholeScreen(3);
+  int selection = 1, scanCode = 0, charCode = 0;
+  Text exitKeys = "\x1b";
+  const uint8_t popup = app_.colours.attribute(PopupColours);
+  tk.PickFromList(0, 7, 19, 19, 62, selection, popup, 2, popup, app_.colours.attribute(PopupHighlightColours),
+                  scanCode, charCode, exitKeys, {count}, items,
+                  std::vector<std::vector<int>>(items.size(), std::vector<int>{0}), {0},
+                  " " + std::to_string(count) + " file(s) found");
+  tk.RestoreWholeScreen(3);
+  if (charCode != Enter) return true;
+  picked = items[static_cast<size_t>(selection)];
+  if (typingMode) tk.TypeIntoKeyboard(picked);
+  return false;
 }
 
-int FilePicker::directoryScan(const Text&, int, bool, std::vector<Text>& names) {
+int FilePicker::directoryScan(const Text& spec, int capacity, bool quiet, std::vector<Text>& names) {
+  std::vector<Text> found;
+  uint8_t attributes = NormalAndSystemFiles;
+  int count = 0, error = 0;
+  app_.tk.ListDirectory(found, static_cast<size_t>(capacity), spec, attributes, 0, count, error);
   names.assign(1, "");
-  return 0;
+  names.insert(names.end(), found.begin(), found.end());
+  if (count == 0) {
+    if (app_.loop.LastMouse.buttons != 0) app_.pc.waitTicks(5);
+    if (!quiet) noMatchNotice();
+    return 0;
+  }
+  toolkit::SortTexts(1, count, names);
+  // The picker's columns are as wide as its longest item: never below 12.
+  if (names[1].size() < ItemWidth) names[1].resize(ItemWidth, ' ');
+  return count;
+}
+
+void FilePicker::noMatchNotice() {
+  toolkit::Toolkit& tk = app_.tk;
+  tk.SaveWholeScreen(3);
+  const ColourPair& message = app_.colours[MessageColours];
+  tk.DrawBox(19, 12, 59, 13, "", 2, false, message.fg, message.bg);
+  tk.DrawShadow(12, 15, 20, 61);
+  tk.HidePointer();
+  app_.useColours(MessageTextColours);
+  tk.PutText("No matching files found.", 12, 20);
+  tk.PutText("Please hit -Enter- to continue.", 13, 20);
+  tk.ShowPointer();
+  // Only a key closes it; a button is not taken for one here.
+  while (app_.pc.readKeyText().empty()) {
+  }
+  tk.RestoreWholeScreen(3);
 }
 
 }  // namespace shell

@@ -16,10 +16,12 @@ class FilePicker {
   // when nothing was picked.
   bool pickFile(const Text& spec, bool typingMode, Text& picked);
   // Fills `names` (names[0] empty, names from 1) with up to `capacity`
-  // matching names; shows a notice when none matches unless quiet.
+  // matching names, sorted, the first padded to 12 characters; shows a
+  // notice when none matches unless quiet. Returns the count.
   int directoryScan(const Text& spec, int capacity, bool quiet, std::vector<Text>& names);
 
  private:
+  void noMatchNotice();
   Porticor& app_;
 };
 
