@@ -24,7 +24,7 @@ void Blanker::blankScreen() {
     else if (kind == "Program") blankWithProgram();
     // Any other kind has had its instant of black screen.
   } while (!passwordLetsBlankEnd());
-  if (buttonAtLastReading_) app_.pc.waitTicks(5);
+  if (app_.loop.LastMouse.buttons != 0) app_.pc.waitTicks(5);
   BlankActive = false;
   BlankFirstStep = 1;
   app_.loop.resetIdle();
@@ -52,8 +52,8 @@ void Blanker::blankWithMessageOrNothing() {
     reply = app_.pc.readKeyText();
     if (showMessage) tk.MoveBlankMessage(message, BlankFirstStep);
     app_.schedule.checkSchedule();
-    buttonAtLastReading_ = tk.ReadPointer().buttons != 0;
-    if (buttonAtLastReading_) reply.assign(1, ' ');  // a button counts as a key
+    app_.loop.LastMouse = tk.ReadPointer();
+    if (app_.loop.LastMouse.buttons != 0) reply.assign(1, ' ');  // a button counts as a key
   } while (reply.empty());
   tk.ClearScreen(tk.CurrentAttribute());
 }

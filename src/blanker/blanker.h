@@ -40,7 +40,6 @@ class Blanker {
   void drawOptionLine(int line, bool highlighted);
 
   Porticor& app_;
-  bool buttonAtLastReading_ = false;
 };
 
 }  // namespace shell
