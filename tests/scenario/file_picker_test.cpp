@@ -1,0 +1,91 @@
+// The file directory picker, reached through Alt-F in the command addition,
+// where the picked name is typed into the argument field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "shell_run.h"
+
+using testkit::crlfSplit;
+using testkit::ShellRun;
+namespace scan = platform::scan;
+
+namespace {
+
+const platform::KeyStroke AltF{scan::F, platform::mod::Alt, 0};
+const platform::KeyStroke CtrlEnd{scan::End, platform::mod::Ctrl, 0};
+
+// A starred "type" option; Alt-F at 2 s asks for `spec` and opens the picker.
+void pickerOn(ShellRun& s, const std::string& spec) {
+  s.writeMenu({{"Type", {"*type"}, "", ""}});
+  s.host.at(1).type("1");
+  s.host.at(2).key(AltF);
+  s.host.at(2.5).key(CtrlEnd).type(spec + "\r");
+}
+
+std::string batchLine(ShellRun& s) { return crlfSplit(s.dir.read("doit.bat")).at(1); }
+
+TEST(FilePicker, ListsNormalFilesSortedWithoutHiddenOnesOrDirectories) {
+  ShellRun s;
+  for (const char* name : {"CONFIG.SYS", "AUTOEXEC.BAT", "A.BAT", ".hidden"}) s.dir.write(name, "x");
+  std::filesystem::create_directory(s.dir.file("sub"));
+  pickerOn(s, "*.*");
+  s.host.at(3).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(s.row(7, 21, 20), "(  5 file(s) found )") << s.dump();
+    const std::vector<std::string> expected = {"A.BAT       ", "AUTOEXEC.BAT", "CONFIG.SYS  ", "doit.bat    ",
+                                               "MENU.MNU    ", "            "};
+    for (size_t i = 0; i < expected.size(); ++i)
+      EXPECT_EQ(s.row(8 + static_cast<int>(i), 21, 12), expected[i]) << "row " << 8 + i;
+    EXPECT_EQ(s.row(8, 34, 12), std::string(12, ' '));
+  });
+  s.host.at(3.5).press(scan::Down).press(scan::Down).type("\r");
+  s.host.at(4).type("\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batchLine(s), "type CONFIG.SYS");
+}
+
+TEST(FilePicker, TheFirstNameComesBackPaddedToTwelveAndItsBlanksAreTyped) {
+  ShellRun s;
+  s.dir.write("A.BAT", "x");
+  pickerOn(s, "a.*");
+  s.host.at(3).type("\r");
+  s.host.at(3.5).type("!\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batchLine(s), "type A.BAT       !");
+}
+
+TEST(FilePicker, ANameFromAnotherDirectoryIsTypedBare) {
+  ShellRun s;
+  std::filesystem::create_directory(s.dir.file("sub"));
+  s.dir.write("sub/inner.txt", "x");
+  s.dir.write("sub/other.txt", "x");
+  pickerOn(s, "sub\\*.txt");
+  s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(7, 21, 20), "(  2 file(s) found )") << s.dump(); });
+  s.host.at(3.5).press(scan::End).type("\r");
+  s.host.at(4).type("\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batchLine(s), "type other.txt");
+}
+
+TEST(FilePicker, NoMoreThanEightHundredNamesAreListed) {
+  ShellRun s;
+  for (int i = 0; i < 801; ++i) s.dir.write("F" + std::to_string(i) + ".DAT", "");
+  pickerOn(s, "*.dat");
+  s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(7, 21, 22), "(  800 file(s) found )") << s.dump(); });
+  s.host.at(3.5).press(scan::Esc);
+  s.host.at(4).type("\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batchLine(s), "type");
+}
+
+TEST(FilePicker, ANameIsChosenByAClick) {
+  ShellRun s;
+  for (const char* name : {"one.txt", "two.txt", "six.txt"}) s.dir.write(name, "x");
+  pickerOn(s, "*.txt");
+  s.host.at(3).click(9, 25);  // the second name: six.txt
+  s.host.at(4).type("\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batchLine(s), "type six.txt");
+}
+
+}  // namespace
