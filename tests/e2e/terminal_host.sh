@@ -8,6 +8,7 @@
 set -u
 bin=$(cd "${1:?usage: terminal_host.sh BINARY_DIRECTORY}" && pwd)
 keyecho=$bin/keyecho
+[ -x "$keyecho" ] || { echo "FAIL: no $keyecho"; exit 1; }
 work=$(mktemp -d)
 runs=0
 socket=porticor-e2e-$$-$runs
@@ -48,7 +49,10 @@ start() {
   T new-session -d -s e2e -x 80 -y 25 "env -i PATH=$PATH HOME=$work TERM=tmux-256color sh"
   T set -g window-size manual  # (in the configuration file it crashes tmux 3.3a)
   T send-keys -t e2e "echo marker-before; $* $keyecho; echo \"exit status \$?\"" Enter
-  waitFor 'screen | grep -q "keys read:"' || fail "keyecho did not start ($*): $(screen)"
+  if ! waitFor 'screen | grep -q "keys read:"'; then
+    echo "FAIL: keyecho did not start ($*): $(screen)"
+    exit 1
+  fi
 }
 
 # Sends keys with tmux and checks the DOS key text keyecho read.
@@ -189,9 +193,18 @@ expectKey "00 3B" F1
 T send-keys -t e2e q
 expectGivenBack 0
 
-# --- SIGTERM puts the terminal back, and the status tells of the signal ------------------
+# --- Not a terminal: a clear message, nothing taken over -------------------------------------
+message=$("$keyecho" </dev/null 2>&1 >/dev/null)
+status=$?
+[ "$status" = 1 ] || fail "keyecho without a terminal: status $status"
+echo "$message" | grep -q "must be a terminal" || fail "keyecho without a terminal said: $message"
+
+# --- SIGINT is ignored; SIGTERM puts the terminal back, and the status tells of the signal ------------------
 start
-kill -TERM "$(pgrep -P "$(pane '#{pane_pid}')" -f "^$keyecho")"
+pid=$(pgrep -P "$(pane '#{pane_pid}')" -f "^$keyecho")
+kill -INT "$pid"
+expectKey "00 3C" F2
+kill -TERM "$pid"
 expectGivenBack 143
 
 # --- Ctrl+Alt+Del restarts the machine: the process ends with status 3 --------------------
