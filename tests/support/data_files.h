@@ -4,36 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "porsetup/data_files_write.h"
+
 namespace testkit {
 
-struct MenuOption {
-  std::string title;
-  std::vector<std::string> commands;  // up to ten
-  std::string description;
-  std::string password;
-};
-
-struct SubOption {
-  std::string parentTitle;
-  std::string title;
-  std::vector<std::string> commands;
-  std::string description;
-  std::string password;
-};
+// The records and their writers are porsetup's own, so fixtures have
+// exactly the bytes that porsetup writes.
+using menufiles::MenuOption;
+using menufiles::SubOption;
 
 // A text padded with blanks (or cut) to a width.
-std::string padded(const std::string& text, size_t width);
-
-std::string mnuRecord(const MenuOption& option);   // 700 bytes
-std::string mn2Record(const SubOption& option);    // 725 bytes
-std::string mnuFile(const std::vector<MenuOption>& options);
-std::string mn2File(const std::vector<SubOption>& options);
+using menufiles::padded;
+// 700 and 725 bytes a record.
+using menufiles::mnuRecord;
+using menufiles::mn2Record;
+using menufiles::mnuFile;
+using menufiles::mn2File;
 // Ten 15-byte records; a macro's "!" is kept as written.
-std::string macroFile(const std::vector<std::string>& macros);
+using menufiles::macroFile;
 // Lines each ended by CR LF.
-std::string crlfLines(const std::vector<std::string>& lines);
+using menufiles::crlfLines;
 // One scrambled integer per character, a line each.
-std::string passwordFile(const std::string& password);
+using menufiles::passwordFile;
 
 // A directory of its own for one test, removed when the object goes.
 class TempDir {

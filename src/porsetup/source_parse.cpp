@@ -1,0 +1,289 @@
+#include "source_parse.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <charconv>
+#include <functional>
+#include <set>
+
+#include "cp437.h"
+#include "porsetup/data_files_read.h"
+#include "porsetup/data_files_write.h"
+#include "source_error.h"
+
+namespace porsetup {
+
+namespace {
+
+using menufiles::MenuOption;
+constexpr size_t Unlimited = std::string::npos;
+
+std::string keyLabel(size_t n) { return std::string(1, optionKey(n)); }
+
+std::string optionField(size_t n) { return "option " + std::to_string(n) + " (key " + keyLabel(n) + ")"; }
+
+class SourceParser {
+ public:
+  explicit SourceParser(const std::string& file) : file_(file) {}
+
+  MenuSource parse(const std::string& yaml) {
+    YAML::Node loaded;
+    try {
+      loaded = YAML::Load(yaml);
+    } catch (const YAML::ParserException& e) {
+      throw SourceError(file_, e.mark.line + 1, "", "not valid YAML: " + e.msg);
+    }
+    const YAML::Node& root = loaded;
+    if (!root.IsMap()) fail(root, "", "the source is a mapping of menu, settings, colours, options, macros, schedule and password");
+    MenuSource source;
+    forEachKey(root, "", {"menu", "settings", "colours", "options", "macros", "schedule", "password"},
+               [&](const std::string& key, const YAML::Node& value) {
+                 if (key == "menu") source.menuName = text(value, "menu", Unlimited);
+                 if (key == "settings") source.settings = settings(value);
+                 if (key == "colours") source.colours = colours(value);
+                 if (key == "options") source.options = options(value);
+                 if (key == "macros") source.macros = macros(value);
+                 if (key == "schedule") source.schedule = schedule(value);
+                 if (key == "password") source.password = text(value, "password", menufiles::PasswordWidth);
+               });
+    if (!root["options"]) fail(root, "options", "a menu needs its options");
+    if (!root["menu"]) source.menuName = defaultMenuName(source);
+    checkMenuName(root["menu"] ? root["menu"] : root, source.menuName);
+    return source;
+  }
+
+ private:
+  [[noreturn]] void fail(const YAML::Node& at, const std::string& field, const std::string& message) const {
+    int line = at.Mark().line >= 0 ? at.Mark().line + 1 : lastLine_;
+    throw SourceError(file_, line, field, message);
+  }
+
+  void remember(const YAML::Node& n) {
+    if (n.Mark().line >= 0) lastLine_ = n.Mark().line + 1;
+  }
+
+  // A map's entries in order, each key known and given once.
+  void forEachKey(const YAML::Node& map, const std::string& field, const std::set<std::string>& known,
+                  const std::function<void(const std::string&, const YAML::Node&)>& each) {
+    remember(map);
+    if (map.IsNull()) return;
+    if (!map.IsMap()) fail(map, field, "a mapping of keys to values is expected here");
+    std::set<std::string> seen;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+      remember(it->first);
+      std::string key = it->first.IsScalar() ? it->first.Scalar() : "";
+      std::string where = field.empty() ? key : field + " " + key;
+      if (!known.count(key)) fail(it->first, field, "unknown key \"" + key + "\"" + knownList(known));
+      if (!seen.insert(key).second) fail(it->first, where, "given twice");
+      remember(it->second);
+      each(key, it->second);
+    }
+  }
+
+  static std::string knownList(const std::set<std::string>& known) {
+    if (known.size() > 20) return "";
+    std::string list = "; known here:";
+    for (const auto& k : known) list += " " + k;
+    return list;
+  }
+
+  // A text field in code page 437, at most `width` characters.
+  std::string text(const YAML::Node& n, const std::string& field, size_t width) {
+    remember(n);
+    if (n.IsNull()) return "";
+    if (!n.IsScalar()) fail(n, field, "a text is expected here");
+    std::string problem;
+    std::optional<std::string> bytes = toCp437(n.Scalar(), problem);
+    if (!bytes) fail(n, field, problem);
+    if (width != Unlimited && bytes->size() > width)
+      fail(n, field, "\"" + n.Scalar() + "\" is " + std::to_string(bytes->size()) + " characters long; at most " +
+                         std::to_string(width) + " fit");
+    return *bytes;
+  }
+
+  std::vector<std::string> settings(const YAML::Node& n) {
+    std::vector<std::string> lines;
+    const std::set<std::string> names(std::begin(SettingNames), std::end(SettingNames));
+    forEachKey(n, "settings", names, [&](const std::string& key, const YAML::Node& value) {
+      size_t line = 0;
+      while (SettingNames[line] != key) ++line;
+      std::string t = text(value, "settings " + key, Unlimited);
+      if (t.find_first_of("\r\n") != std::string::npos) fail(value, "settings " + key, "a setting is one line");
+      if (lines.size() <= line) lines.resize(line + 1);
+      lines[line] = t;
+    });
+    return lines;
+  }
+
+  int integer(const YAML::Node& n, const std::string& field) {
+    remember(n);
+    std::string s = n.IsScalar() ? n.Scalar() : "";
+    int value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size() || value < -32768 || value > 32767)
+      fail(n, field, "a whole number is expected here");
+    return value;
+  }
+
+  std::vector<int> colours(const YAML::Node& n) {
+    constexpr size_t pairs = menufiles::ColourValues / 2;
+    std::vector<std::vector<int>> given(pairs);
+    std::vector<YAML::Node> where(pairs);
+    const std::set<std::string> names(std::begin(ColourPairNames), std::end(ColourPairNames));
+    forEachKey(n, "colours", names, [&](const std::string& key, const YAML::Node& value) {
+      size_t pair = 0;
+      while (ColourPairNames[pair] != key) ++pair;
+      std::string field = "colours " + key;
+      if (!value.IsSequence() || value.size() < 1 || value.size() > 2)
+        fail(value, field, "a pair [foreground, background] is expected here");
+      for (const auto& v : value) given[pair].push_back(integer(v, field));
+      where[pair] = value;
+    });
+    std::vector<int> values;
+    size_t last = pairs;
+    while (last > 0 && given[last - 1].empty()) --last;
+    for (size_t p = 0; p < last; ++p) {
+      if (given[p].empty())
+        fail(n, "colours " + std::string(ColourPairNames[p]),
+             "missing: colors.men holds the pairs in order, so every pair before the last one given is needed");
+      if (given[p].size() == 1 && p + 1 < last)
+        fail(where[p], "colours " + std::string(ColourPairNames[p]),
+             "only the last pair given may leave out its background");
+      values.insert(values.end(), given[p].begin(), given[p].end());
+    }
+    return values;
+  }
+
+  std::vector<std::string> commands(const YAML::Node& n, const std::string& field) {
+    remember(n);
+    if (n.IsNull()) return {};
+    if (n.IsScalar()) return {text(n, field, menufiles::CommandWidth)};
+    if (!n.IsSequence()) fail(n, field, "a list of command lines is expected here");
+    std::vector<std::string> lines;
+    for (size_t k = 0; k < n.size(); ++k) {
+      std::string lineField = field + " line " + std::to_string(k + 1);
+      if (k == menufiles::CommandLines)
+        fail(n[k], lineField, "an option has at most " + std::to_string(menufiles::CommandLines) + " command lines");
+      lines.push_back(text(n[k], lineField, menufiles::CommandWidth));
+    }
+    return lines;
+  }
+
+  MenuOption record(const YAML::Node& n, const std::string& field, std::optional<YAML::Node>& subOptions) {
+    MenuOption o;
+    forEachKey(n, field, {"title", "commands", "description", "password", "suboptions"},
+               [&](const std::string& key, const YAML::Node& value) {
+                 if (key == "title") o.title = text(value, field + " title", menufiles::TitleWidth);
+                 if (key == "commands") o.commands = commands(value, field + " commands");
+                 if (key == "description")
+                   o.description = text(value, field + " description", menufiles::DescriptionWidth);
+                 if (key == "password") o.password = text(value, field + " password", menufiles::PasswordWidth);
+                 if (key == "suboptions") subOptions = value;
+               });
+    return o;
+  }
+
+  std::vector<SourceOption> options(const YAML::Node& n) {
+    remember(n);
+    if (!n.IsSequence()) fail(n, "options", "a list of options is expected here");
+    if (n.size() == 0) fail(n, "options", "a menu needs at least one option");
+    std::vector<SourceOption> list;
+    for (size_t i = 0; i < n.size(); ++i) {
+      std::string field = optionField(i + 1);
+      if (i == menufiles::MaxOptions)
+        fail(n[i], field, "a menu has at most " + std::to_string(menufiles::MaxOptions) + " options");
+      std::optional<YAML::Node> subs;
+      SourceOption option{record(n[i], field, subs), {}};
+      if (subs) option.subOptions = subOptions(*subs, option.record.title, field);
+      list.push_back(option);
+    }
+    return list;
+  }
+
+  std::vector<MenuOption> subOptions(const YAML::Node& n, const std::string& parentTitle, const std::string& field) {
+    remember(n);
+    if (n.IsNull()) return {};
+    if (parentTitle.empty() || parentTitle[0] != '-')
+      fail(n, field + " suboptions", "only an option whose title begins with \"-\" opens a sub-menu");
+    if (!n.IsSequence()) fail(n, field + " suboptions", "a list of sub-options is expected here");
+    std::vector<MenuOption> list;
+    for (size_t k = 0; k < n.size(); ++k) {
+      std::string subField = field + " sub-option " + std::to_string(k + 1);
+      if (k == menufiles::MaxSubOptions)
+        fail(n[k], subField, "a sub-menu has at most " + std::to_string(menufiles::MaxSubOptions) + " sub-options");
+      std::optional<YAML::Node> nested;
+      list.push_back(record(n[k], subField, nested));
+      if (nested) fail(*nested, subField + " suboptions", "a sub-option has no sub-options of its own");
+    }
+    return list;
+  }
+
+  // F1 to F10, as the keys of a mapping.
+  size_t functionKey(const std::string& key) {
+    for (size_t k = 1; k <= 10; ++k)
+      if (key == "F" + std::to_string(k)) return k - 1;
+    return 0;
+  }
+
+  static std::set<std::string> functionKeys() {
+    std::set<std::string> keys;
+    for (int k = 1; k <= 10; ++k) keys.insert("F" + std::to_string(k));
+    return keys;
+  }
+
+  std::vector<std::string> macros(const YAML::Node& n) {
+    std::vector<std::string> texts(menufiles::MacroKeys);
+    forEachKey(n, "macros", functionKeys(), [&](const std::string& key, const YAML::Node& value) {
+      texts[functionKey(key)] = text(value, "macro " + key, menufiles::MacroWidth);
+    });
+    return texts;
+  }
+
+  std::string scheduleItem(const YAML::Node& n, const std::string& field) {
+    std::string item = text(n, field, Unlimited);
+    if (!menufiles::scheduleItemWritable(item))
+      fail(n, field, "auto.men cannot hold this text: a double quote here needs the item to have no comma or line end");
+    return item;
+  }
+
+  std::vector<menufiles::ScheduleSlot> schedule(const YAML::Node& n) {
+    std::vector<menufiles::ScheduleSlot> slots(menufiles::ScheduleSlots);
+    forEachKey(n, "schedule", functionKeys(), [&](const std::string& key, const YAML::Node& value) {
+      menufiles::ScheduleSlot& slot = slots[functionKey(key)];
+      std::string field = "schedule " + key;
+      forEachKey(value, field, {"frequency", "days", "date", "time"},
+                 [&](const std::string& item, const YAML::Node& v) {
+                   std::string itemField = field + " " + item;
+                   if (item == "frequency") slot.frequency = scheduleItem(v, itemField);
+                   if (item == "days") slot.days = scheduleItem(v, itemField);
+                   if (item == "date") slot.dueDate = scheduleItem(v, itemField);
+                   if (item == "time") slot.dueTime = scheduleItem(v, itemField);
+                 });
+    });
+    return slots;
+  }
+
+  static std::string defaultMenuName(const MenuSource& source) {
+    if (source.settings && !source.settings->empty() && !(*source.settings)[0].empty())
+      return menufiles::settingValue(1, (*source.settings)[0]);
+    return "MENU";
+  }
+
+  void checkMenuName(const YAML::Node& at, const std::string& name) {
+    static const std::string allowed =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_$~!#%&'()@^{}-";
+    if (name.empty() || name.size() > 8 || name.find_first_not_of(allowed) != std::string::npos)
+      fail(at, "menu", "\"" + fromCp437(name) + "\" is no menu name: 1 to 8 letters, digits or _$~!#%&'()@^{}-");
+  }
+
+  std::string file_;
+  int lastLine_ = 1;
+};
+
+}  // namespace
+
+MenuSource parseSource(const std::string& text, const std::string& fileName) {
+  return SourceParser(fileName).parse(text);
+}
+
+}  // namespace porsetup
