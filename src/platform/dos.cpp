@@ -257,15 +257,24 @@ SearchResult Dos::findNext(SearchArea& area) {
 DiskSpace Dos::diskFree(uint8_t drive) const {
   DiskSpace d;
   if (drive != 0 && drive != 3) return d;  // only C: exists
+  if (pc_.profile().disk) return *pc_.profile().disk;
   struct statvfs v;
   if (::statvfs(dir_.c_str(), &v) != 0) return d;
-  // Function 36h reports 16-bit figures: sectors of 512 bytes, clusters of
-  // the file system's fragment size, counts capped at 65535 as DOS caps them.
-  uint64_t clusterBytes = v.f_frsize ? v.f_frsize : 4096;
-  d.bytesPerSector = 512;
-  d.sectorsPerCluster = static_cast<uint16_t>(std::clamp<uint64_t>(clusterBytes / 512, 1, 0x8000));
-  d.availableClusters = static_cast<uint16_t>(std::min<uint64_t>(v.f_bavail, 0xFFFF));
-  d.totalClusters = static_cast<uint16_t>(std::min<uint64_t>(v.f_blocks, 0xFFFF));
+  // Function 36h reports 16-bit figures. A FAT disk of this size would have
+  // clusters just large enough to count it in 65535 of them, at most 64
+  // sectors (the 32 KB clusters of a 2 GB disk); counts beyond that are
+  // capped as DOS caps them.
+  constexpr uint64_t SectorBytes = 512, MaxClusters = 0xFFFF, MaxSectorsPerCluster = 64;
+  const uint64_t fragment = v.f_frsize ? v.f_frsize : 4096;
+  const uint64_t totalBytes = static_cast<uint64_t>(v.f_blocks) * fragment;
+  const uint64_t freeBytes = static_cast<uint64_t>(v.f_bavail) * fragment;
+  uint64_t sectors = std::clamp<uint64_t>(fragment / SectorBytes, 1, MaxSectorsPerCluster);
+  while (sectors < MaxSectorsPerCluster && totalBytes / (sectors * SectorBytes) > MaxClusters) sectors *= 2;
+  const uint64_t clusterBytes = sectors * SectorBytes;
+  d.bytesPerSector = SectorBytes;
+  d.sectorsPerCluster = static_cast<uint16_t>(sectors);
+  d.availableClusters = static_cast<uint16_t>(std::min(freeBytes / clusterBytes, MaxClusters));
+  d.totalClusters = static_cast<uint16_t>(std::min(totalBytes / clusterBytes, MaxClusters));
   return d;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/machine_profile.h"
 
 namespace platform {
 
@@ -76,13 +77,6 @@ struct SearchArea {
 struct SearchResult {
   int dosError = 0;       // 0, or a DOS error code
   int criticalError = -1; // -1, or the critical-error code the interrupt 24h handler saw
-};
-
-struct DiskSpace {
-  uint16_t sectorsPerCluster = 0xFFFF;  // FFFFh: invalid drive
-  uint16_t availableClusters = 0;
-  uint16_t bytesPerSector = 0;
-  uint16_t totalClusters = 0;
 };
 
 struct DosDate { int year, month, day, weekday; };  // weekday 0 = Sunday

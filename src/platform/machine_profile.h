@@ -1,10 +1,20 @@
 #pragma once
 // What the virtual PC reports about itself where Linux has no answer (the
 // model byte, conventional memory, ports, EMS, extended memory, processor
-// class) and where it has one (the coprocessor). Tests set any figure.
+// class) and where it has one (the coprocessor, the disk). Tests set any
+// figure.
 #include <cstdint>
+#include <optional>
 
 namespace platform {
+
+// The figures of DOS function 36h for a drive.
+struct DiskSpace {
+  uint16_t sectorsPerCluster = 0xFFFF;  // FFFFh: invalid drive
+  uint16_t availableClusters = 0;
+  uint16_t bytesPerSector = 0;
+  uint16_t totalClusters = 0;
+};
 
 struct MachineProfile {
   uint8_t modelByte = 0xFC;          // AT class
@@ -14,12 +24,15 @@ struct MachineProfile {
   bool gamePort = false;
   bool coprocessor = true;           // every x86-64 processor has one
   bool emsDriver = false;            // "EMMXXXX0" device present
-  bool emsPageFrame = false;         // EMS function 41h succeeds
+  bool emsPageFrame = false;         // EMS function 41h succeeds (frame at E000h)
   uint16_t emsPages = 0;             // EMS function 42h, total pages
   uint16_t extendedKb = 15360;       // BIOS int 15h function 88h
-  int processor = 386;               // 86, 286 or 386 (and later)
+  int processor = 386;               // 86, 286, 386 or any later number
   uint16_t freeParagraphs = 0x8A00;  // largest free DOS block
   int dosMajor = 6, dosMinor = 22;
+  // Fixed figures for drive C:; without them the disk of the current
+  // directory is measured.
+  std::optional<DiskSpace> disk;
 
   // The BIOS equipment word, built from the profile and the display.
   uint16_t equipmentWord(bool monochrome) const {

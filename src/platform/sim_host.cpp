@@ -45,14 +45,15 @@ SimHost::SimHost(int year, int month, int day, int hour, int minute, int second)
 
 LocalTime SimHost::now() {
   LocalTime t;
-  int64_t days = clock_ / kDay;
+  const int64_t machine = clock_ + clockSetBy_;
+  int64_t days = machine / kDay;
   civilFromDays(days, t.year, t.month, t.day);
-  t.microsOfDay = clock_ - days * kDay;
+  t.microsOfDay = machine - days * kDay;
   return t;
 }
 
 void SimHost::setClock(int year, int month, int day, int hour, int minute, int second, int micros) {
-  clock_ = absoluteMicros(year, month, day, hour, minute, second, micros);
+  clock_ = absoluteMicros(year, month, day, hour, minute, second, micros) - clockSetBy_;
 }
 
 double SimHost::elapsed() const { return static_cast<double>(clock_ - startMicros_) / 1e6; }
@@ -64,8 +65,8 @@ bool SimHost::setDate(int year, int month, int day, std::string& why) {
     why = "not permitted";
     return false;
   }
-  int64_t timeOfDay = clock_ % kDay;
-  clock_ = daysFromCivil(year, month, day) * kDay + timeOfDay;
+  const int64_t machine = clock_ + clockSetBy_;
+  clockSetBy_ += (daysFromCivil(year, month, day) - machine / kDay) * kDay;
   return true;
 }
 
@@ -74,8 +75,9 @@ bool SimHost::setTime(int hour, int minute, int second, int hundredths, std::str
     why = "not permitted";
     return false;
   }
-  int64_t dayStart = clock_ / kDay * kDay;
-  clock_ = dayStart + ((hour * 60LL + minute) * 60 + second) * 1'000'000LL + hundredths * 10'000LL;
+  const int64_t machine = clock_ + clockSetBy_;
+  const int64_t wanted = ((hour * 60LL + minute) * 60 + second) * 1'000'000LL + hundredths * 10'000LL;
+  clockSetBy_ += wanted - machine % kDay;
   return true;
 }
 
@@ -142,7 +144,9 @@ void SimHost::pollInput(VirtualPc& pc) {
 
 void SimHost::waitForInput(VirtualPc& pc, int64_t deadline) {
   ++waits_;
-  int64_t target = clock_ / kDay * kDay + deadline;
+  // The deadline is a time of the machine's day; the script runs on its own.
+  const int64_t machine = clock_ + clockSetBy_;
+  int64_t target = machine / kDay * kDay + deadline - clockSetBy_;
   if (nextEvent_ < events_.size()) target = std::min(target, std::max(events_[nextEvent_].when, clock_));
   int64_t limit = limit_;
   if (limit < 0) limit = (events_.empty() ? startMicros_ : events_.back().when) + 600'000'000LL;

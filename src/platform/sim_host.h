@@ -35,6 +35,8 @@ class SimHost : public Host {
   double elapsed() const;
   // Moves the clock forward (events that fall due are delivered at the next poll).
   void advance(double seconds);
+  // Setting the date or time moves the machine's clock only: the script and
+  // the time limit keep running on the time since the start.
   bool setDate(int year, int month, int day, std::string& why) override;
   bool setTime(int hour, int minute, int second, int hundredths, std::string& why) override;
   bool refuseClockChanges = false;
@@ -97,7 +99,8 @@ class SimHost : public Host {
   };
   static int64_t toMicros(double seconds) { return static_cast<int64_t>(seconds * 1e6 + 0.5); }
   void schedule(std::function<void(VirtualPc&)> action, bool isKey);
-  int64_t clock_;
+  int64_t clock_;            // the script's time
+  int64_t clockSetBy_ = 0;   // what setDate and setTime added to the machine's clock
   int64_t startMicros_;
   int64_t cursor_;
   int64_t limit_ = -1;

@@ -67,6 +67,20 @@ class VirtualPc {
   // --- Memory outside the BIOS data area --------------------------------------
   uint8_t peek(uint16_t segment, uint16_t offset) const;
 
+  // --- BIOS, processor and EMS figures (machine_services.cpp) ----------------
+  // Interrupt 11h: the equipment word, as kept at 0040:0010.
+  uint16_t equipmentList();
+  // Interrupt 12h: conventional memory in KB.
+  uint16_t memorySize() const { return profile_.conventionalKb; }
+  // Interrupt 15h function 88h: extended memory in KB.
+  uint16_t extendedMemorySize() const { return profile_.extendedKb; }
+  // The flags register as PUSHF reads it back after POPF loaded `written`.
+  uint16_t flagsReadBack(uint16_t written) const;
+  // EMS function 41h: the page frame segment; false when the call fails.
+  bool emsPageFrame(uint16_t& segment) const;
+  // EMS function 42h: the total number of pages; false when the call fails.
+  bool emsTotalPages(uint16_t& pages) const;
+
   // --- BIOS keyboard (interrupt 16h) and DOS console (function 06h) -----------
   uint8_t shiftFlags() const { return bda_.byte(bda::KeyboardFlags); }
   // DOS function 06h with DL = FFh: "" when no key, else one character; an

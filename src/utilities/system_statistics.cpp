@@ -1,0 +1,156 @@
+// The system statistics window (Alt-S): what the BIOS, DOS and the EMS
+// driver report about the machine.
+#include <cstdint>
+#include <string>
+
+#include "shell/porticor.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int FirstGroupShowings = 2;
+constexpr uint16_t EquipmentSerialShift = 9, EquipmentGameBit = 0x1000, EquipmentParallelShift = 14;
+constexpr uint8_t EquipmentCoprocessorBit = 0x02;
+constexpr uint16_t FlagsTopNibble = 0xF000;
+constexpr int KbPerEmsPage = 16;
+
+// A number as the window shows it: a blank in front unless it is negative.
+Text numberText(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+Text padLeft(const Text& text, size_t width) {
+  return text.size() >= width ? text : Text(width - text.size(), ' ') + text;
+}
+
+Text systemText(uint8_t modelByte) {
+  switch (modelByte) {
+    case 0xFF: return "(PC)";
+    case 0xFE: return "(XT)";
+    case 0xFC: return "(AT)";
+    default: return "(Unknown)";
+  }
+}
+
+Text dosVersionText(int major, int minor) {
+  Text version = numberText(major == 0 ? 1 : major) + "." + std::to_string(minor);
+  if (version.size() < 5) version += "0";
+  return version;
+}
+
+// The flags test: the 8086 class keeps bits 12 to 15 set, the 286 keeps
+// them clear, the 386 and every later processor lets them be set.
+int processorClass(const platform::VirtualPc& pc) {
+  constexpr uint16_t Flags = 0x0202;  // the flags as a program finds them: interrupts on
+  if ((pc.flagsReadBack(Flags & ~FlagsTopNibble) & FlagsTopNibble) == FlagsTopNibble) return 86;
+  if ((pc.flagsReadBack(Flags | FlagsTopNibble) & FlagsTopNibble) == 0) return 286;
+  return 386;
+}
+
+}  // namespace
+
+void Utilities::showSystemStatistics() {
+  toolkit::Toolkit& tk = app_.tk;
+  platform::VirtualPc& pc = app_.pc;
+  tk.HidePointer();
+  app_.useColours(StatsColours);
+  tk.SaveWholeScreen(1);
+  if (StatisticsShowings < FirstGroupShowings) {
+    ++StatisticsShowings;
+    measureMachine();
+  }
+  const long long freeMemory = static_cast<long long>(pc.dos().largestFreeBlock()) * 16;
+  const Text expanded = expandedMemoryLine();
+  const int processor = processorClass(pc);
+  const Text extended = processor < 100 ? "Extended:    No Ext"
+                                        : "Extended: " + padLeft(numberText(pc.extendedMemorySize()), 8) + "K";
+  const Text cpu = "CPU Chip:     " +
+                   (processor < 100 ? Text(6, ' ') : Text(5, ' ')) + "80" + std::to_string(processor);
+
+  const ColourPair& stats = app_.colours[StatsColours];
+  tk.DrawBox(14, 9, 68, 20, "", 2, app_.state.ExplodingWindows, stats.fg, stats.bg);
+  tk.PutText("( System Statistics! )", 8, 31);
+  tk.PutText("( Escape to Return )", 21, 32);
+  tk.DrawShadow(9, 22, 15, 70);
+
+  app_.useColours(StatsValueColours);
+  const struct { int row, col; Text text; } lines[] = {
+      {10, 18, "System: " + Machine.system},
+      {12, 20, "Memory:      " + Machine.memory},
+      {13, 20, "Serial:        " + Machine.serial},
+      {14, 20, "Parallel:      " + Machine.parallel},
+      {15, 20, "Game:          " + Machine.game},
+      {10, 41, "Drive:"},
+      {12, 43, "Logged:             " + Machine.drive},
+      {13, 43, "Free space: " + Machine.freeSpace},
+      {14, 43, "Total space:" + Machine.totalSpace},
+      {15, 43, "Cluster size:" + Machine.clusterSize},
+      {17, 41, "Running DOS:       " + Machine.dosVersion},
+      {17, 18, "Free memory:" + numberText(freeMemory)},
+      {18, 18, expanded},
+      {19, 18, extended},
+      {18, 41, cpu},
+      {19, 41, "Coprocessor:     " + Machine.coprocessor},
+  };
+  for (const auto& line : lines) tk.PutText(line.text, line.row, line.col);
+
+  tk.ShowPointer();
+  const bool byButton = app_.loop.waitForKeyOrButton();
+  tk.RestoreWholeScreen(1);
+  if (byButton) pc.waitTicks(5);
+  app_.loop.resetIdle();
+  app_.useColours(MenuColours);
+}
+
+void Utilities::measureMachine() {
+  platform::VirtualPc& pc = app_.pc;
+  const uint16_t equipment = pc.equipmentList();
+  Machine.memory = numberText(pc.memorySize());
+  Machine.serial = numberText((equipment >> EquipmentSerialShift) & 7);
+  Machine.parallel = numberText((equipment >> EquipmentParallelShift) & 3);
+  Machine.game = numberText((equipment & EquipmentGameBit) ? 1 : 0);
+  Machine.system = systemText(pc.peek(0xF000, 0xFFFE));
+  Machine.coprocessor =
+      (pc.peek(0x0040, platform::bda::EquipmentWord) & EquipmentCoprocessorBit) ? "Present" : " Absent";
+
+  const uint8_t drive = pc.dos().currentDrive();
+  const char letter = static_cast<char>('A' + drive);
+  Machine.drive = Text{letter, ':'};
+  const platform::DiskSpace disk = pc.dos().diskFree(static_cast<uint8_t>(letter & 0x1F));
+  // The cluster size is a signed 16-bit product: clusters of 32 KB or more
+  // (and the FFFFh of an invalid drive) leave it without a true value, and
+  // then nothing computed from it is shown.
+  const long clusterBytes = static_cast<long>(disk.sectorsPerCluster) * disk.bytesPerSector;
+  const long long freeBytes = static_cast<long long>(disk.availableClusters) * clusterBytes;
+  const long long totalBytes = static_cast<long long>(disk.totalClusters) * clusterBytes;
+  if (clusterBytes <= 0 || clusterBytes > INT16_MAX || freeBytes > INT32_MAX || totalBytes > INT32_MAX) {
+    Machine.freeSpace = Machine.totalSpace = Machine.clusterSize = "   Unknown";
+  } else {
+    Machine.freeSpace = padLeft(numberText(freeBytes), 10);
+    Machine.totalSpace = padLeft(numberText(totalBytes), 10);
+    Machine.clusterSize = padLeft(numberText(clusterBytes), 9);
+  }
+
+  int major = 0, minor = 0;
+  pc.dos().version(major, minor);
+  Machine.dosVersion = dosVersionText(major, minor);
+}
+
+Text Utilities::expandedMemoryLine() {
+  platform::VirtualPc& pc = app_.pc;
+  if (!EmsPageFrameFound) {
+    const platform::FarPtr driver = pc.vectors().get(platform::vec::Ems);
+    Text name;
+    for (uint16_t offset = 10; offset < 18; ++offset) name += static_cast<char>(pc.peek(driver.segment, offset));
+    if (name != "EMMXXXX0") return "Expanded:    No EMS";
+    uint16_t frame = 0;
+    EmsPageFrameFound = pc.emsPageFrame(frame);
+  }
+  // Without a page frame the driver is there but not usable: its amount is 0.
+  uint16_t pages = 0;
+  if (EmsPageFrameFound && !pc.emsTotalPages(pages)) pages = 0;
+  // Kept in 32 bits: the largest amount a driver reports (65535 pages) still
+  // fits the field.
+  return "Expanded: " + padLeft(numberText(static_cast<long>(pages) * KbPerEmsPage) + "K", 9);
+}
+
+}  // namespace shell

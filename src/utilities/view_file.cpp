@@ -1,0 +1,69 @@
+// Starting the file viewer: the password, the file prompt, the file picker
+// for names with wildcards and the test that the file exists.
+#include "shell/porticor.h"
+#include "utilities/file_viewer.h"
+#include "utilities/notice.h"
+
+namespace shell {
+
+namespace {
+
+constexpr uint8_t FilesHiddenAndSystem = 0x27;
+
+Text trimmed(const Text& text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == Text::npos ? Text() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Text upperCase(Text text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+}  // namespace
+
+void Utilities::viewerWithPrompt() {
+  if (app_.settings.PasswordAll() == "Yes" || app_.settings.PasswordViewer() == "Yes") {
+    app_.gate.askPassword(GatePurpose::ViewerAndOptions);
+    if (!app_.gate.PasswordAccepted) return;
+  }
+  toolkit::Toolkit& tk = app_.tk;
+  tk.SaveWholeScreen(1);
+  Text entered = LastViewedName.empty() ? "*.*" : LastViewedName;
+  const bool cancelled = app_.addition.promptBox("File to View: ", entered, 31);
+  tk.RestoreWholeScreen(1);
+  if (cancelled) return;
+  Text name = entered;
+  if (entered.find_first_of("?*") != Text::npos) {
+    Text picked;
+    if (app_.filePicker.pickFile(entered, false, picked)) return;
+    name = toolkit::DirectoryPart(entered) + picked;
+  }
+  viewFile(name);
+}
+
+void Utilities::viewFile(const Text& name) {
+  LastViewedName = trimmed(name);
+  std::vector<Text> found;
+  uint8_t attributes = FilesHiddenAndSystem;
+  Text foundName;
+  int error = 0;
+  if (app_.filePicker.directoryScan(LastViewedName, 1, true, found) == 0 ||
+      (app_.tk.FindFile(LastViewedName, attributes, foundName, 1, error), error != 0)) {
+    doesNotExistNotice(LastViewedName);
+  } else {
+    FileViewer(app_).view(LastViewedName);
+    app_.loop.resetIdle();
+  }
+  app_.launcher.closeBatchFile();
+}
+
+void Utilities::doesNotExistNotice(const Text& name) {
+  if (app_.loop.LastMouse.buttons != 0) app_.pc.waitTicks(5);
+  const bool byButton = showNotice(
+      app_, {{upperCase(name) + " does not exist.", "Please hit -Enter- to continue."}, 61, 2, MessageTextColours});
+  if (byButton) app_.pc.waitTicks(5);
+}
+
+}  // namespace shell
