@@ -76,7 +76,6 @@ class FieldEditor {
     if (position_ < 1 || position_ > length_) position_ = 1;
     redraw();
     placeCursor();
-    lastPointer_ = tk_.ReadPointer();
     for (;;) {
       std::optional<Text> exitKey = nextKey();
       if (exitKey && finish()) return *exitKey;
@@ -138,7 +137,6 @@ class FieldEditor {
         return handleKey(k);
       }
       const platform::MouseState m = tk_.ReadPointer();
-      lastPointer_ = m;
       if (m.buttons & (platform::button::Right | platform::button::Middle)) {
         tk_.pc().waitTicks(ClickPauseTicks);
         return Text(1, Esc);
@@ -191,8 +189,11 @@ class FieldEditor {
         redraw();
         break;
       default:
-        // Any other extended key acts as a click where the pointer was last seen.
-        return leftClick(lastPointer_);
+        // Other extended keys (Ctrl+Home, Alt+X, Shift+F1, ...) do nothing.
+        // Taking them as a click where the pointer was last seen would make
+        // a stray key in a terminal, where such keys are common, end the
+        // edit with Enter and run a half-typed command.
+        break;
     }
     placeCursor();
     return std::nullopt;
@@ -295,7 +296,6 @@ class FieldEditor {
   const int row_, col_;
   bool insert_ = false;
   int direction_ = +1;
-  platform::MouseState lastPointer_;
 };
 
 platform::CursorShape shape(int top, int bottom) {

@@ -266,17 +266,17 @@ TEST_F(FieldEditorTest, AClickOnAltFOfTheAdditionCaptionIsAltF) {
   EXPECT_EQ(run("", "????", 1).exitKey, extended(0x21));
 }
 
-TEST_F(FieldEditorTest, OtherExtendedKeysActAsAClickWhereThePointerWasLastSeen) {
-  // Pointer away from the field: the key ends the edit with Enter.
-  host.at(1).mouseTo(20, 5).after(0.5).type("a").key(CtrlHome.stroke);
-  EXPECT_EQ(run("", "????", 1).exitKey, "\r");
-  // Pointer over the field: the key moves the cursor there.
-  host.at(3).mouseTo(FieldRow, FieldCol + 3).after(0.5).key(CtrlHome.stroke).type("z\r");
-  Result r = run("abcdef", "??????", 1);
-  EXPECT_EQ(r.text, "abczef");
-  // Pointer on the caption's Alt-F: the key is Alt-F.
-  host.at(5).mouseTo(18, 29).after(0.5).key(Key(scan::F1, mod::Shift).stroke);
-  EXPECT_EQ(run("", "????", 1).exitKey, extended(0x21));
+TEST_F(FieldEditorTest, OtherExtendedKeysAreIgnoredWhereverThePointerIs) {
+  const std::pair<int, int> pointers[] = {{20, 5}, {FieldRow, FieldCol + 3}, {18, 29}};
+  for (const auto& [row, col] : pointers) {
+    Bench b(dir.path());
+    b.host.at(1).mouseTo(row, col).after(0.5).type("a");
+    b.host.key(CtrlHome.stroke).key(Key(0x2D /* X */, mod::Alt).stroke).key(Key(scan::F1, mod::Shift).stroke);
+    b.host.type("b\r");
+    Result r = b.edit("", "????", 1);
+    EXPECT_EQ(r.exitKey, "\r") << row << "," << col;
+    EXPECT_EQ(r.text, "ab") << row << "," << col;
+  }
 }
 
 }  // namespace
