@@ -8,7 +8,8 @@ namespace platform {
 
 namespace {
 
-constexpr int64_t kLastMicroOfDay = 86'399'999'999LL;
+constexpr int64_t kDay = 86'400'000'000LL;
+constexpr int64_t kLastMicroOfDay = kDay - 1;
 
 // Sets the clock to the local time `wanted`, keeping the fraction of a
 // second `nanoseconds`; `check` says whether mktime kept the fields as given
@@ -48,6 +49,12 @@ LocalTime localNow() {
   t.microsOfDay = ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1'000'000LL + ts.tv_nsec / 1000;
   if (t.microsOfDay > kLastMicroOfDay) t.microsOfDay = kLastMicroOfDay;  // a leap second
   return t;
+}
+
+int64_t microsUntil(int64_t deadline, int64_t microsOfDay) {
+  int64_t left = deadline - microsOfDay;
+  if (left > kDay / 2) left -= kDay;
+  return left > 0 ? left : 0;
 }
 
 bool setLocalDate(int year, int month, int day, std::string& why) {

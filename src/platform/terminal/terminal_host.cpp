@@ -20,7 +20,6 @@ namespace platform {
 
 namespace {
 
-constexpr int64_t kDay = 86'400'000'000LL;
 // How long an ESC may wait for the rest of its sequence (tmux and others
 // use 10-25 ms); after that it is the Esc key.
 constexpr int64_t kEscapeDelayMicros = 25'000;
@@ -115,6 +114,7 @@ void TerminalHost::State::askForKittyKeyboard() {
 }
 
 void TerminalHost::State::readInput() {
+  if (!tty.ours()) return;  // handed back: a read in cooked mode would wait for a line
   std::string bytes = tty.read();
   if (bytes.empty()) return;
   lastInput = monotonicMicros();
@@ -155,6 +155,7 @@ void TerminalHost::State::deliver(VirtualPc& pc) {
 }
 
 void TerminalHost::State::present(VirtualPc& pc) {
+  if (!tty.ours()) return;
   if (Tty::resized()) {
     size = tty.size();
     writer.invalidate();
@@ -216,9 +217,11 @@ void TerminalHost::waitForInput(VirtualPc& pc, int64_t deadline) {
   s.present(pc);
   if (s.deliverable(pc)) return;
   while (true) {
-    int64_t left = deadline - now().microsOfDay;
-    if (left > kDay / 2) left -= kDay;  // midnight has passed since the deadline was set
-    left = std::max<int64_t>(left, 0);
+    if (!s.tty.ours()) {  // handed back: time passes, nothing arrives
+      sleepMicros(microsUntil(deadline, now().microsOfDay));
+      return;
+    }
+    int64_t left = microsUntil(deadline, now().microsOfDay);
     int64_t wait = left;
     if (s.decoder.pending()) wait = std::clamp<int64_t>(s.lastInput + kEscapeDelayMicros - monotonicMicros(), 0, left);
     Tty::Wait w = s.tty.wait(wait);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <ctime>
@@ -124,6 +125,10 @@ Tty::Tty(std::string enterScreen, std::string leaveScreen, std::string enterMode
   if (tcgetattr(kInput, &g.original) != 0)
     throw std::runtime_error(std::string("cannot read the terminal's modes: ") + std::strerror(errno));
   g.exists = true;
+  // A program that ends with exit() skips the destructors that would put the
+  // terminal back.
+  static bool atExitRegistered = false;
+  if (!atExitRegistered) atExitRegistered = std::atexit(putBack) == 0;
   setBytes(g.leaveModes, sizeof g.leaveModes, g.leaveModesLength, leaveModes);
   setBytes(g.leaveScreen, sizeof g.leaveScreen, g.leaveScreenLength, leaveScreen);
 
