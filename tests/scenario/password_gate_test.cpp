@@ -175,4 +175,22 @@ TEST(PasswordGate, PasswordFileIsReadAtEveryCall) {
   EXPECT_TRUE(launched(s));
 }
 
+// Outside a launch the gate always returns, and its caller acts on the result.
+TEST(PasswordGate, BlankOptionsUnderPasswordAllOpenOnlyWithTheGeneralPassword) {
+  struct Case { const char* typed; bool opens; };
+  for (const Case c : {Case{"general\r", true}, Case{"wrong\r", false}, Case{"\x1B", false}}) {
+    ShellRun s;
+    s.writeMenu({{"Own", {"run it"}, "", "own"}});
+    s.dir.write("param.men", testkit::paramFile({{9, "Yes"}}));
+    s.dir.write("psw.men", testkit::passwordFile("general"));
+    s.host.at(1).key({platform::scan::B, platform::mod::Alt, 0});
+    s.host.at(1.5).type(c.typed);
+    s.host.at(2.5).call([&](platform::VirtualPc&) {
+      EXPECT_FALSE(gateShown(s)) << c.typed;
+      EXPECT_EQ(s.row(10, 29, 25) == "( Blank Screen Options! )", c.opens) << c.typed << "\n" << s.dump();
+    });
+    EXPECT_EQ(s.run(), -1);
+  }
+}
+
 }  // namespace
