@@ -216,11 +216,11 @@ void TerminalHost::waitForInput(VirtualPc& pc, int64_t deadline) {
   State& s = *state_;
   s.present(pc);
   if (s.deliverable(pc)) return;
+  if (!s.tty.ours()) {  // handed back: time passes, nothing arrives
+    sleepMicros(microsUntil(deadline, now().microsOfDay));
+    return;
+  }
   while (true) {
-    if (!s.tty.ours()) {  // handed back: time passes, nothing arrives
-      sleepMicros(microsUntil(deadline, now().microsOfDay));
-      return;
-    }
     int64_t left = microsUntil(deadline, now().microsOfDay);
     int64_t wait = left;
     if (s.decoder.pending()) wait = std::clamp<int64_t>(s.lastInput + kEscapeDelayMicros - monotonicMicros(), 0, left);
