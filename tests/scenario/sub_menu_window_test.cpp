@@ -303,4 +303,28 @@ TEST(SubMenuWindow, ViewAndFailedMenuSwitchFromASubOptionComeBackToTheWindow) {
   EXPECT_EQ(batch(s), ran("run backup"));
 }
 
+TEST(SubMenuWindow, EscAfterAReEntryLeavesTheMenuAsItWas) {
+  struct Case { const char* name; const char* choose; const char* answer; };
+  const Case cases[] = {{"refused password", "k", "no\r"}, {"view", "v", "\x1B"}, {"failed switch", "s", "x"}};
+  for (const Case& c : cases) {
+    ShellRun s;
+    s.writeMenu({{"-Tools", {}, "Tool box", ""}}, {{"-Tools", "View", {"%readme.txt"}, "", ""},
+                                                   {"-Tools", "Switch", {"#NOPE"}, "", ""},
+                                                   {"-Tools", "+Kept", {"run kept"}, "", "yes"}});
+    s.dir.write("readme.txt", "hello\r\n");
+    std::vector<std::string> before;
+    s.host.at(0.8).call([&](platform::VirtualPc& pc) { before = testkit::screenLines(pc.video()); });
+    s.host.at(1).type("1");
+    s.host.at(1.5).type(c.choose);
+    s.host.at(2).type(c.answer);
+    s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_TRUE(windowShown(s)) << c.name << "\n" << s.dump(); });
+    s.host.at(3.5).press(platform::scan::Esc);
+    s.host.at(4).call([&](platform::VirtualPc& pc) {
+      std::vector<std::string> after = testkit::screenLines(pc.video());
+      for (int r = 1; r <= 23; ++r) EXPECT_EQ(after[r - 1], before[r - 1]) << c.name << " row " << r;
+    });
+    EXPECT_EQ(s.run(), -1);
+  }
+}
+
 }  // namespace
