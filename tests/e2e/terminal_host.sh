@@ -11,14 +11,14 @@ keyecho=$bin/keyecho
 [ -x "$keyecho" ] || { echo "FAIL: no $keyecho"; exit 1; }
 work=$(mktemp -d)
 runs=0
-socket=porticor-e2e-$$-$runs
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+socket=$work/tmux-$runs  # the server's socket lives in the work directory, removed at the end
+trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
 
 cat >"$work/tmux.conf" <<'EOF'
 set -g default-terminal tmux-256color
 set -g status off
 EOF
-T() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+T() { tmux -S "$socket" -f "$work/tmux.conf" "$@"; }
 
 failures=0
 fail() {
@@ -45,7 +45,7 @@ lastKey() { row 7 | sed -n 's/.*last key: *\([0-9A-F ]*[0-9A-F]\).*/\1/p'; }
 start() {
   T kill-server 2>/dev/null
   runs=$((runs + 1))
-  socket=porticor-e2e-$$-$runs  # a new server each time: no race with the one going away
+  socket=$work/tmux-$runs  # a new server each time: no race with the one going away
   T new-session -d -s e2e -x 80 -y 25 "env -i PATH=$PATH HOME=$work TERM=tmux-256color sh"
   T set -g window-size manual  # (in the configuration file it crashes tmux 3.3a)
   T send-keys -t e2e "echo marker-before; $* $keyecho; echo \"exit status \$?\"" Enter
