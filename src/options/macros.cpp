@@ -44,7 +44,6 @@ void Macros::showMacros() {
   tk.SaveWholeScreen(1);
   const ColourPair& help = app_.colours[HelpColours];
   tk.DrawBox(23, 8, 61, 19, "", 2, app_.state.ExplodingWindows, help.fg, help.bg);
-  app_.useColours(HelpColours);
   tk.PutText("( Macro Key Definitions! )", 7, 29);
   tk.PutText("( Escape to Return )", 20, 34);
   tk.DrawShadow(8, 21, 24, 63);
