@@ -87,13 +87,22 @@ wait_for "( Options! )" || fail "not back in the window"
 click 20 70 2
 wait_gone "( Options! )" || fail "the right click left the window open"
 
-# The mouse menu: a click on "Cancel" closes it.
+# The mouse menu: a click on "Cancel" closes it, one on "Alt V" opens the
+# viewer's prompt.
 click 20 70 2
 wait_for "( Alt Key Mouse Menu! )" || fail "no mouse menu"
 row 16 | grep -q "Cancel" || fail "line 7: $(row 16)"
 sleep 0.5  # the menu waits five ticks before it reads the mouse
 click 16 30 0
-wait_gone "( Alt Key Mouse Menu! )" || fail "the mouse menu stayed"
+wait_gone "( Alt Key Mouse Menu! )" || fail "Cancel left the mouse menu open"
+click 20 70 2
+wait_for "( Alt Key Mouse Menu! )" || fail "no mouse menu"
+row 15 | grep -q "Alt V: View a file" || fail "line 6: $(row 15)"
+sleep 0.5
+click 15 30 0
+wait_for "File to View:" || fail "no viewer prompt"
+T send-keys Escape
+wait_gone "File to View:" || fail "the prompt stayed"
 
 # The right password launches the option and ends the run.
 T send-keys 1

@@ -76,7 +76,10 @@ TEST(MouseMenu, LeftClicksOnItsLinesRunTheirFunction) {
   const Case cases[] = {
       {10, 30, 1, "( Scheduled Operations! )", 7, 30},
       {11, 24, 2, "( Blank Screen Options! )", 10, 29},
+      {12, 40, 3, "( Date and Time Entry )", 11, 30},
       {13, 60, 4, "( Macro Key Definitions! )", 7, 29},
+      {14, 40, 5, "( System Statistics! )", 8, 31},
+      {15, 30, 6, "File to View: [*.*", 13, 19},  // the viewer's prompt
   };
   for (const Case& c : cases) {
     ShellRun s;
