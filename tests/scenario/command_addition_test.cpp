@@ -279,4 +279,24 @@ TEST(CommandAddition, EscInTheSpecPromptOrThePickerGoesBackToTheField) {
   EXPECT_EQ(batch(s)[1], "type abc");
 }
 
+TEST(CommandAddition, EscFromASubOptionGoesBackToTheSubMenuWindow) {
+  ShellRun s;
+  s.writeMenu({{"-Tools", {}, "", ""}}, {{"-Tools", "Lister", {"*dir \"Where"}, "", ""}});
+  s.host.at(1).type("1");
+  s.host.at(1.5).type("\r");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    EXPECT_TRUE(additionShown(s)) << s.dump();
+    EXPECT_EQ(s.row(12, 18, 4), ">dir");
+  });
+  s.host.at(2.5).press(scan::Esc);
+  s.host.at(3).call([&](platform::VirtualPc&) {
+    EXPECT_FALSE(additionShown(s));
+    EXPECT_EQ(s.row(6, 36, 12), "( Options! )") << s.dump();
+  });
+  s.host.at(3.5).type("\r");
+  s.host.at(4).type("c:\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "dir c:"}));
+}
+
 }  // namespace
