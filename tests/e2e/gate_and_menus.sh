@@ -4,11 +4,11 @@
 set -eu
 bin=$1
 dir=$(mktemp -d)
-sock=porticor-gate-$$
-cleanup() { tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }
+sock=$dir/tmux.sock  # the server's socket lives in the test's own directory
+cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -L "$sock" capture-pane -p || true; exit 1; }
-T() { tmux -L "$sock" "$@"; }
+fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -S "$sock" capture-pane -p || true; exit 1; }
+T() { tmux -S "$sock" "$@"; }
 row() { T capture-pane -p | sed -n "$1p"; }
 
 # Menu records: title, ten command lines, description, password; a
