@@ -200,9 +200,10 @@ void FileViewer::pageDown() {
     loadLine(next_, rows_[static_cast<size_t>(r)], true);
     ++next_;
   }
-  if (!atEndOfFile()) return;
-  // The file ended within this page: show its last full page instead, so
-  // that the last line is on the bottom row.
+  if (!atEndOfFile() && next_ <= MaxLines) return;
+  // The file (or the table of line starts) ended within this page: show the
+  // last full page instead, so that the last line is on the bottom row and
+  // no row keeps a line of the page before.
   next_ = std::max(next_ - g_.height, 1);
   for (int r = 1; r <= g_.height; ++r) {
     loadLine(next_, rows_[static_cast<size_t>(r)], false);

@@ -1,0 +1,548 @@
+// The file viewer: "%" command lines and Alt-V with its prompt, the window
+// in both sizes, the line reader, scrolling by keys and by the frame's
+// arrows, and the notices.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "param_file.h"
+#include "shell_run.h"
+
+using testkit::ShellRun;
+using testkit::SubOption;
+
+namespace {
+
+const platform::KeyStroke kAltS{platform::scan::S, platform::mod::Alt, 0};
+const platform::KeyStroke kAltV{platform::scan::V, platform::mod::Alt, 0};
+const platform::KeyStroke kCtrlLeft{platform::scan::Left, platform::mod::Ctrl, 0};
+const std::string kHint = "( Push Alt-S to change the size of this window. )";
+constexpr int kShown = 66;  // characters of a line the normal window shows
+
+// A menu whose option 1 views a file through a "%" command line.
+void viewOption(ShellRun& s, const std::string& name) { s.writeMenu({{"View", {"%" + name}, "Shows a file", ""}}); }
+
+bool viewerShown(const ShellRun& s) { return s.row(21, 17, 49) == kHint; }
+bool largeViewerShown(const ShellRun& s) { return s.row(25, 17, 49) == kHint; }
+bool menuShown(const ShellRun& s) { return s.row(2, 35, 12) == "Porticor 4.7"; }
+
+// Text row r (1-14) of the normal window.
+std::string textRow(const ShellRun& s, int r) { return s.row(6 + r, 9, kShown); }
+std::string shownAs(const std::string& text) { return testkit::padded(text, kShown); }
+
+// The lines "line 1" to "line n", each ended by `end`.
+std::string numberedLines(int n, const std::string& end = "\r\n") {
+  std::string text;
+  for (int i = 1; i <= n; ++i) text += "line " + std::to_string(i) + end;
+  return text;
+}
+
+// The fourteen text rows now.
+std::vector<std::string> textRows(const ShellRun& s) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 14; ++r) rows.push_back(textRow(s, r));
+  return rows;
+}
+
+TEST(FileViewer, TheNormalWindowItsFrameArrowsTitleAndShadow) {
+  ShellRun s;
+  viewOption(s, "notes.txt");
+  s.dir.write("notes.txt", "first line\r\nsecond line\r\n");
+  s.host.at(1).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(viewerShown(s)) << s.dump();
+    const std::string top = s.row(6, 7, 70);
+    EXPECT_EQ(top.front(), '\xC9');
+    EXPECT_EQ(top.back(), '\xBB');
+    // "[ notes.txt ]" from position (70 - 9 - 4) / 2 = 28 of the line.
+    EXPECT_EQ(s.row(6, 7 + 27, 13), "[ notes.txt ]");
+    EXPECT_EQ(s.row(6, 33, 1), "\xCD");
+    EXPECT_EQ(s.row(7, 7, 1), "\xBA");
+    EXPECT_EQ(s.row(7, 76, 1), "\x18");   // up arrow
+    EXPECT_EQ(s.row(8, 76, 1), "\xBA");
+    EXPECT_EQ(s.row(20, 76, 1), "\x19");  // down arrow
+    EXPECT_EQ(s.row(21, 7, 10), "\xC8 \x1B " + std::string(6, '\xCD'));
+    EXPECT_EQ(s.row(21, 67, 10), std::string(5, '\xCD') + "\xCD \x1A \xBC");
+    EXPECT_EQ(textRow(s, 1), shownAs("first line"));
+    EXPECT_EQ(textRow(s, 2), shownAs("second line"));
+    EXPECT_EQ(textRow(s, 3), shownAs(""));
+    EXPECT_EQ(s.row(7, 8, 1), " ");
+    EXPECT_EQ(s.row(7, 75, 1), " ");
+    const uint8_t window = s.shell().colours.attribute(shell::ViewerColours);
+    EXPECT_TRUE(testkit::runHasAttribute(s.video(), 7, 8, 68, window));
+    EXPECT_TRUE(testkit::runHasAttribute(s.video(), 21, 7, 70, window));
+    // The shadow starts level with the top frame.
+    for (int row = 6; row <= 21; ++row) EXPECT_EQ(s.attr(row, 77), 0x00) << row;
+    EXPECT_EQ(s.attr(21, 78), 0x00);
+    EXPECT_EQ(s.attr(22, 7), 0x00);
+    EXPECT_EQ(s.attr(22, 78), 0x00);
+    EXPECT_NE(s.attr(5, 77), 0x00);
+  });
+  s.host.at(3).press(platform::scan::Esc);
+  s.host.at(4).call([&](platform::VirtualPc&) {
+    EXPECT_FALSE(viewerShown(s));
+    EXPECT_TRUE(menuShown(s));
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, AThreeLineFileDoesNotMove) {
+  ShellRun s;
+  viewOption(s, "short.txt");
+  s.dir.write("short.txt", numberedLines(3));
+  std::vector<std::string> first;
+  s.host.at(1).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    first = textRows(s);
+    EXPECT_EQ(first[0], shownAs("line 1"));
+    EXPECT_EQ(first[2], shownAs("line 3"));
+    EXPECT_EQ(first[3], shownAs(""));
+  });
+  double t = 2.2;
+  for (uint8_t key : {platform::scan::Down, platform::scan::PageDown, platform::scan::Up, platform::scan::PageUp,
+                      platform::scan::Down}) {
+    s.host.at(t).press(key);
+    s.host.at(t + 0.1).call([&, key](platform::VirtualPc&) { EXPECT_EQ(textRows(s), first) << int(key); });
+    t += 0.2;
+  }
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, PageDownShowsTheLastFullPageThenNothingMore) {
+  ShellRun s;
+  viewOption(s, "twenty.txt");
+  s.dir.write("twenty.txt", numberedLines(20));
+  auto expectLines = [&](double when, int first, const char* what) {
+    s.host.at(when).call([&s, first, what](platform::VirtualPc&) {
+      for (int r = 1; r <= 14; ++r)
+        EXPECT_EQ(textRow(s, r), shownAs("line " + std::to_string(first + r - 1))) << what << " row " << r;
+    });
+  };
+  s.host.at(1).type("1");
+  expectLines(1.5, 1, "first page");
+  s.host.at(2).press(platform::scan::PageDown);
+  expectLines(2.5, 7, "after PgDn");
+  s.host.at(3).press(platform::scan::PageDown);
+  expectLines(3.5, 7, "after a second PgDn");
+  s.host.at(4).press(platform::scan::Down);
+  expectLines(4.5, 7, "Down at the end");
+  s.host.at(5).press(platform::scan::Up);
+  expectLines(5.5, 6, "Up");
+  s.host.at(6).press(platform::scan::Down);
+  expectLines(6.5, 7, "Down again");
+  s.host.at(7).press(platform::scan::PageUp);
+  expectLines(7.5, 1, "PgUp");
+  s.host.at(8).press(platform::scan::Down).press(platform::scan::Down).press(platform::scan::Home);
+  expectLines(8.5, 1, "Home");
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, TabsExpandToEveryThirdColumn) {
+  ShellRun s;
+  viewOption(s, "tabs.txt");
+  s.dir.write("tabs.txt", "a\tb\r\n\tx\r\nabc\td\r\nab\t\tz\r\n");
+  s.host.at(1).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), shownAs("a  b"));
+    EXPECT_EQ(textRow(s, 2), shownAs("   x"));
+    EXPECT_EQ(textRow(s, 3), shownAs("abc   d"));
+    EXPECT_EQ(textRow(s, 4), shownAs("ab    z"));
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, ALongLineIsShownWholeAndRightStopsOnePastTheLongest) {
+  std::string longLine;
+  for (int i = 0; i < 198; ++i) longLine += static_cast<char>('a' + i % 26);
+  longLine += "YZ";  // characters 199 and 200
+  ShellRun s;
+  viewOption(s, "long.txt");
+  s.dir.write("long.txt", longLine + "\r\nshort\r\n");
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), longLine.substr(0, kShown));
+    EXPECT_EQ(textRow(s, 2), shownAs("short"));
+  });
+  s.host.at(2).press(platform::scan::Right);
+  s.host.at(2.2).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), longLine.substr(1, kShown)); });
+  s.host.at(2.5);
+  for (int i = 0; i < 150; ++i) s.host.press(platform::scan::Right);
+  s.host.at(5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), shownAs(longLine.substr(151)));  // from character 152
+  });
+  s.host.at(5.5);
+  for (int i = 0; i < 60; ++i) s.host.press(platform::scan::Right);  // 49 more reach 201
+  s.host.at(8).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), shownAs("")); });
+  s.host.at(8.5).press(platform::scan::Left);
+  s.host.at(9).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), shownAs("Z")); });
+  s.host.at(9.5).key(kCtrlLeft);
+  s.host.at(10).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), longLine.substr(0, kShown)); });
+  s.host.at(10.5).press(platform::scan::Left);
+  s.host.at(11).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), longLine.substr(0, kShown)); });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, LinesEndWithCrLfALoneLfOrALoneCr) {
+  const struct { const char* name; std::string contents; } cases[] = {
+      {"CR LF", "one\r\ntwo\r\nthree\r\n"},
+      {"LF", "one\ntwo\nthree\n"},
+      {"CR", "one\rtwo\rthree\r"},
+      {"mixed, no end on the last", "one\ntwo\r\nthree"},
+  };
+  for (const auto& c : cases) {
+    ShellRun s;
+    viewOption(s, "ends.txt");
+    s.dir.write("ends.txt", c.contents);
+    s.host.at(1).type("1");
+    s.host.at(2).call([&](platform::VirtualPc&) {
+      EXPECT_EQ(textRow(s, 1), shownAs("one")) << c.name;
+      EXPECT_EQ(textRow(s, 2), shownAs("two")) << c.name;
+      EXPECT_EQ(textRow(s, 3), shownAs("three")) << c.name;
+      EXPECT_EQ(textRow(s, 4), shownAs("")) << c.name;
+    });
+    EXPECT_EQ(s.run(), -1);
+  }
+}
+
+TEST(FileViewer, AnLfAfterACrThatEndsAPieceBelongsToTheLineEnd) {
+  // 81 characters and the CR fill one 82-byte piece; the LF is the next byte.
+  const std::string first(81, 'x');
+  ShellRun s;
+  viewOption(s, "edge.txt");
+  s.dir.write("edge.txt", first + "\r\nsecond\r\nthird\r\n");
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 2), shownAs("second"));
+    EXPECT_EQ(textRow(s, 3), shownAs("third"));
+  });
+  // Moving back reads from the recorded line starts.
+  s.host.at(2).press(platform::scan::Home);
+  s.host.at(2.5).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 2), shownAs("second")); });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, ACtrlZEndingAPieceIsDropped) {
+  ShellRun s;
+  viewOption(s, "eof.txt");
+  s.dir.write("eof.txt", "last words\r\n\x1A");
+  s.host.at(1).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), shownAs("last words"));
+    EXPECT_EQ(textRow(s, 2), shownAs(""));
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, AltSSwitchesToTheLargeWindowAndBackAtLineOne) {
+  ShellRun s;
+  viewOption(s, "forty.txt");
+  s.dir.write("forty.txt", numberedLines(40));
+  s.host.at(1).type("1");
+  s.host.at(1.5).press(platform::scan::PageDown).press(platform::scan::Right);
+  s.host.at(2).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), shownAs("ine 15")); });
+  s.host.at(2.5).key(kAltS);
+  s.host.at(3).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(largeViewerShown(s)) << s.dump();
+    EXPECT_EQ(s.row(1, 1, 1), "\xC9");
+    EXPECT_EQ(s.row(1, 80, 1), "\xBB");
+    EXPECT_EQ(s.row(2, 80, 1), "\x18");
+    EXPECT_EQ(s.row(24, 80, 1), "\x19");
+    EXPECT_EQ(s.row(25, 1, 4), "\xC8 \x1B ");
+    EXPECT_EQ(s.row(25, 77, 4), " \x1A \xBC");
+    EXPECT_EQ(s.row(2, 3, 76), testkit::padded("line 1", 76));
+    EXPECT_EQ(s.row(24, 3, 76), testkit::padded("line 23", 76));
+  });
+  s.host.at(3.5).press(platform::scan::PageDown);
+  s.host.at(4).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(2, 3, 76), testkit::padded("line 18", 76)); });
+  s.host.at(4.5).key(kAltS);
+  s.host.at(5).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(viewerShown(s)) << s.dump();
+    EXPECT_EQ(textRow(s, 1), shownAs("line 1"));
+    EXPECT_EQ(s.attr(22, 7), 0x00) << "the normal window has its shadow again";
+  });
+  s.host.at(5.5).press(platform::scan::Esc);
+  s.host.at(6).call([&](platform::VirtualPc&) { EXPECT_TRUE(menuShown(s)) << s.dump(); });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, PageDownStopsAtTheLastPageOfTheTenThousandLines) {
+  ShellRun s;
+  viewOption(s, "huge.txt");
+  s.dir.write("huge.txt", numberedLines(10020));
+  s.host.at(1).type("1");
+  s.host.at(1.5);
+  for (int i = 0; i < 720; ++i) s.host.press(platform::scan::PageDown);
+  s.host.at(100).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 14), shownAs("line 10000")); });
+  s.host.at(100.5).press(platform::scan::Down);
+  s.host.at(101).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 14), shownAs("line 10000")); });
+  s.host.at(101.5).press(platform::scan::Up);
+  s.host.at(102).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 14), shownAs("line 9999")); });
+  EXPECT_EQ(s.run(), -1);
+}
+
+// A press shorter than a tick: the viewer acts on it once.
+void tap(ShellRun& s, int row, int col) {
+  s.host.mouseTo(row, col).buttons(platform::button::Left).after(0.02).buttons(0);
+}
+
+TEST(FileViewer, ClicksOnTheArrowsScrollAndHoldingRepeats) {
+  ShellRun s;
+  viewOption(s, "forty.txt");
+  s.dir.write("forty.txt", numberedLines(40, std::string(70, '.') + "\r\n"));
+  s.host.at(1).type("1");
+  s.host.at(1.5);
+  tap(s, 20, 76);  // the down arrow
+  s.host.at(2).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1).substr(0, 7), "line 2."); });
+  s.host.at(2.5);
+  tap(s, 7, 76);  // the up arrow
+  s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1).substr(0, 7), "line 1."); });
+  // Held for a second: a step every tick.
+  s.host.at(3.5).mouseTo(20, 76).buttons(platform::button::Left);
+  s.host.at(4.5).buttons(0);
+  s.host.at(5).call([&](platform::VirtualPc&) {
+    const std::string top = textRow(s, 1);
+    const int first = std::stoi(top.substr(5));
+    EXPECT_GE(first, 15) << top;
+    EXPECT_LE(first, 21) << top;
+  });
+  s.host.at(5.5);
+  tap(s, 21, 74);  // the right arrow
+  s.host.at(6).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1).substr(0, 4), "ine "); });
+  s.host.at(6.5);
+  tap(s, 21, 9);  // the left arrow
+  s.host.at(7).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1).substr(0, 5), "line "); });
+  std::vector<std::string> rows;
+  s.host.at(7.2).call([&](platform::VirtualPc&) { rows = textRows(s); });
+  for (auto [row, col] : {std::pair{12, 40}, {21, 40}, {3, 40}, {6, 76}}) {
+    s.host.after(0.2);
+    tap(s, row, col);  // not on an arrow: nothing
+  }
+  s.host.at(8.5).call([&](platform::VirtualPc&) {
+    EXPECT_TRUE(viewerShown(s));
+    EXPECT_EQ(textRows(s), rows);
+  });
+  s.host.at(9).click(12, 40, platform::button::Right);  // Esc
+  s.host.at(10).call([&](platform::VirtualPc&) {
+    EXPECT_FALSE(viewerShown(s));
+    EXPECT_TRUE(menuShown(s));
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, TheClockStandsStillWhileTheWindowIsOpen) {
+  ShellRun s(1993, 3, 7, 12, 0, 0);
+  viewOption(s, "notes.txt");
+  s.dir.write("notes.txt", "text\r\n");
+  std::string atOpening;
+  s.host.at(1.5).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) { atOpening = s.row(24, 66, 8); });
+  s.host.at(6).call([&](platform::VirtualPc&) {
+    EXPECT_TRUE(viewerShown(s));
+    EXPECT_EQ(s.row(24, 66, 8), atOpening);
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, AMissingHiddenOrDirectoryNameDoesNotExist) {
+  const struct { const char* name; const char* view; const char* shown; } cases[] = {
+      {"missing", "missing.txt", "MISSING.TXT does not exist."},
+      {"hidden", ".secret", ".SECRET does not exist."},
+      {"directory", "docs", "DOCS does not exist."},
+  };
+  for (const auto& c : cases) {
+    ShellRun s;
+    viewOption(s, c.view);
+    s.dir.write(".secret", "hidden text\r\n");
+    ::mkdir(s.dir.file("docs").c_str(), 0755);
+    s.host.at(1).type("1");
+    s.host.at(2).call([&](platform::VirtualPc&) {
+      EXPECT_FALSE(viewerShown(s)) << c.name;
+      EXPECT_EQ(s.row(12, 20, std::string(c.shown).size()), c.shown) << c.name << "\n" << s.dump();
+      EXPECT_EQ(s.row(13, 20, 31), "Please hit -Enter- to continue.") << c.name;
+      EXPECT_EQ(s.row(11, 18, 1), "\xC9") << c.name;
+      EXPECT_EQ(s.row(14, 62, 1), "\xBC") << c.name;
+      EXPECT_EQ(s.attr(12, 20), s.shell().colours.attribute(shell::MessageTextColours)) << c.name;
+      EXPECT_EQ(s.attr(14, 63), 0x00) << c.name;
+      EXPECT_EQ(s.attr(15, 20), 0x00) << c.name;
+    });
+    s.host.at(3).type("x");
+    s.host.at(3.5).call([&](platform::VirtualPc&) { EXPECT_TRUE(menuShown(s)) << c.name; });
+    EXPECT_EQ(s.run(), -1);
+  }
+}
+
+TEST(FileViewer, ALongNameRunsPastTheNoticesFrame) {
+  const std::string name = "a_rather_long_file_name_for_a_notice.txt";
+  ShellRun s;
+  viewOption(s, name);
+  s.host.at(1).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(s.row(12, 20, 56), "A_RATHER_LONG_FILE_NAME_FOR_A_NOTICE.TXT does not exist.");
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, AFileThatCannotBeOpenedGivesTheAccessErrorNotice) {
+  ShellRun s;
+  viewOption(s, "locked.txt");
+  s.dir.write("locked.txt", "text\r\n");
+  s.host.failFileOp(platform::FileOp::Open, "locked.txt", platform::doserr::AccessDenied);
+  std::vector<std::string> before;
+  s.host.at(1).call([&](platform::VirtualPc& pc) { before = testkit::screenLines(pc.video()); });
+  s.host.at(1.5).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    EXPECT_FALSE(viewerShown(s)) << "the empty window is gone";
+    EXPECT_EQ(s.row(12, 20, 28), "Error accessing browse file.");
+    EXPECT_EQ(s.row(13, 20, 31), "Please hit -Enter- to continue.");
+    EXPECT_EQ(s.row(11, 18, 1), "\xDA");  // single-line frame
+    EXPECT_EQ(s.row(14, 60, 1), "\xD9");
+    EXPECT_EQ(s.attr(12, 20), s.shell().colours.attribute(shell::MessageColours));
+    EXPECT_EQ(s.attr(14, 61), 0x00);
+    EXPECT_EQ(s.attr(15, 62), 0x00);
+    EXPECT_EQ(s.row(7, 9, 10), before[6].substr(8, 10)) << "the menu is under the notice";
+  });
+  s.host.at(3).type("x");
+  s.host.at(3.5).call([&](platform::VirtualPc&) { EXPECT_TRUE(menuShown(s)); });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, AReadOnlyFileOpens) {
+  ShellRun s;
+  viewOption(s, "readonly.txt");
+  s.dir.write("readonly.txt", "cannot be changed\r\n");
+  ::chmod(s.dir.file("readonly.txt").c_str(), 0444);
+  s.host.at(1).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(viewerShown(s)) << s.dump();
+    EXPECT_EQ(textRow(s, 1), shownAs("cannot be changed"));
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, APercentLineOfASubOptionReopensTheSubMenu) {
+  ShellRun s;
+  s.writeMenu({{"-Tools", {}, "Tool box", ""}}, {{"-Tools", "Readme", {"%readme.txt"}, "Read me", ""}});
+  s.dir.write("readme.txt", "read me first\r\n");
+  s.host.at(1).type("1");
+  s.host.at(1.5).type("\r");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(viewerShown(s)) << s.dump();
+    EXPECT_EQ(textRow(s, 1), shownAs("read me first"));
+  });
+  s.host.at(2.5).press(platform::scan::Esc);
+  s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(6, 36, 12), "( Options! )") << s.dump(); });
+  EXPECT_EQ(s.run(), -1);
+}
+
+// --- Alt-V: the prompt, the picker and the password ------------------------------
+
+std::string promptField(const ShellRun& s) { return s.row(13, 34, 31); }
+bool promptShown(const ShellRun& s) { return s.row(13, 19, 14) == "File to View: "; }
+
+TEST(FileViewer, AltVAsksForTheFileStartingWithStarDotStarThenTheLastName) {
+  ShellRun s;
+  s.writeMenu({{"One", {"echo one"}, "", ""}});
+  s.dir.write("notes.txt", "the notes\r\n");
+  s.host.at(1).key(kAltV);
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(promptShown(s)) << s.dump();
+    EXPECT_EQ(promptField(s), testkit::padded("*.*", 31));
+  });
+  s.host.at(2).press(platform::scan::Delete).press(platform::scan::Delete).press(platform::scan::Delete);
+  s.host.at(2.2).type("  notes.txt \r");
+  s.host.at(2.5).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(viewerShown(s)) << s.dump();
+    EXPECT_EQ(s.row(6, 34, 13), "[ notes.txt ]");
+  });
+  s.host.at(3).press(platform::scan::Esc);
+  s.host.at(3.5).key(kAltV);
+  s.host.at(4).call([&](platform::VirtualPc&) { EXPECT_EQ(promptField(s), testkit::padded("notes.txt", 31)); });
+  s.host.at(4.5).press(platform::scan::Esc);
+  s.host.at(5).call([&](platform::VirtualPc&) {
+    EXPECT_FALSE(promptShown(s));
+    EXPECT_FALSE(viewerShown(s));
+    EXPECT_TRUE(menuShown(s));
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, APickedNameWithoutABackslashIsOpenedInTheCurrentDirectory) {
+  ShellRun s;
+  s.writeMenu({{"One", {"echo one"}, "", ""}});
+  s.dir.write("a.txt", "alpha\r\n");
+  s.dir.write("b.txt", "beta\r\n");
+  s.host.at(1).key(kAltV);
+  s.host.at(1.5).press(platform::scan::Delete).press(platform::scan::Delete).press(platform::scan::Delete);
+  s.host.at(1.7).type("*.txt\r");
+  s.host.at(2.5).type("\r");  // the first name of the list
+  s.host.at(3).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(viewerShown(s)) << s.dump();
+    EXPECT_EQ(textRow(s, 1), shownAs("alpha"));
+  });
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_EQ(s.shell().utilities.LastViewedName, "a.txt") << "the blanks of the list's first item are gone";
+}
+
+TEST(FileViewer, APickedNameGetsTheDirectoryOfTheSpecification) {
+  ShellRun s;
+  s.writeMenu({{"One", {"echo one"}, "", ""}});
+  ::mkdir(s.dir.file("docs").c_str(), 0755);
+  s.dir.write("docs/guide.txt", "the guide\r\n");
+  s.host.at(1).key(kAltV);
+  s.host.at(1.5).press(platform::scan::Delete).press(platform::scan::Delete).press(platform::scan::Delete);
+  s.host.at(1.7).type("docs\\*.txt\r");
+  s.host.at(2.5).type("\r");
+  s.host.at(3).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(viewerShown(s)) << s.dump();
+    EXPECT_EQ(textRow(s, 1), shownAs("the guide"));
+  });
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_EQ(s.shell().utilities.LastViewedName, "DOCS\\guide.txt");
+}
+
+TEST(FileViewer, ANameOf64CharactersIsNotWrittenIntoTheTopFrame) {
+  const std::string name64 = std::string(60, 'n') + ".txt";
+  const std::string name63 = std::string(59, 'n') + ".txt";
+  for (const std::string& name : {name64, name63}) {
+    ShellRun s;
+    s.writeMenu({{"One", {"echo one"}, "", ""}});
+    s.dir.write(name, "long name\r\n");
+    s.shell().utilities.LastViewedName = name;
+    s.host.at(1).key(kAltV);
+    s.host.at(1.5).type("\r");
+    s.host.at(2).call([&](platform::VirtualPc&) {
+      ASSERT_TRUE(viewerShown(s)) << s.dump();
+      EXPECT_EQ(textRow(s, 1), shownAs("long name"));
+      if (name.size() == 64)
+        EXPECT_EQ(s.row(6, 8, 68), std::string(68, '\xCD'));
+      else
+        EXPECT_EQ(s.row(6, 7, 67), "[ " + name + " ]");
+    });
+    EXPECT_EQ(s.run(), -1);
+  }
+}
+
+TEST(FileViewer, TheViewerPasswordGuardsAltVButNotPercentLines) {
+  for (bool right : {false, true}) {
+    ShellRun s;
+    s.writeMenu({{"View", {"%notes.txt"}, "", ""}});
+    s.dir.write("param.men", testkit::paramFile({{10, "Yes"}}));
+    s.dir.write("psw.men", testkit::passwordFile("open"));
+    s.dir.write("notes.txt", "the notes\r\n");
+    s.host.at(1).key(kAltV);
+    s.host.at(1.5).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(11, 34, 18), "( Password Time! )"); });
+    s.host.at(2).type(right ? "open\r" : "shut\r");
+    s.host.at(3).call([&](platform::VirtualPc&) {
+      EXPECT_EQ(promptShown(s), right) << right;
+      EXPECT_EQ(menuShown(s) && !promptShown(s), !right) << right;
+    });
+    if (right) {
+      s.host.at(3.5).press(platform::scan::Esc);
+    } else {
+      s.host.at(4).type("1");
+      s.host.at(4.5).call([&](platform::VirtualPc&) { EXPECT_TRUE(viewerShown(s)) << "no gate for a \"%\" line"; });
+    }
+    EXPECT_EQ(s.run(), -1);
+  }
+}
+
+}  // namespace
