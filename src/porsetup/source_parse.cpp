@@ -18,9 +18,11 @@ namespace {
 using menufiles::MenuOption;
 constexpr size_t Unlimited = std::string::npos;
 
-std::string keyLabel(size_t n) { return std::string(1, optionKey(n)); }
-
-std::string optionField(size_t n) { return "option " + std::to_string(n) + " (key " + keyLabel(n) + ")"; }
+// "option 9 (key A)"; an option beyond the sixteenth has no key.
+std::string optionField(size_t n) {
+  std::string field = "option " + std::to_string(n);
+  return n <= menufiles::MaxOptions ? field + " (key " + optionKey(n) + ")" : field;
+}
 
 class SourceParser {
  public:

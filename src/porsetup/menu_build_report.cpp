@@ -1,0 +1,31 @@
+#include "menu_build_report.h"
+
+#include <iostream>
+
+#include "menu_check.h"
+#include "source_files.h"
+
+namespace porsetup {
+
+void buildAndReport(const MenuDirectory& dir, const std::vector<std::string>& sources, std::ostream& out) {
+  std::vector<DataFile> files = buildSources(sources);
+  dir.replace(files);
+  bool shared = false;
+  std::vector<std::string> menus;
+  out << "porsetup: wrote";
+  for (const DataFile& f : files) {
+    if (f.bytes) out << " " << f.name;
+    if (f.name.size() > 4 && f.name.compare(f.name.size() - 4, 4, ".MNU") == 0)
+      menus.push_back(f.name.substr(0, f.name.size() - 4));
+    else if (f.name.find(".MN2") == std::string::npos)
+      shared = true;
+  }
+  out << "\n";
+  printFindings(checkDirectory(dir, menus, shared), "note: ", out);
+}
+
+void printFindings(const std::vector<Finding>& findings, const std::string& prefix, std::ostream& out) {
+  for (const Finding& f : findings) out << prefix << f.file << ": " << f.message << "\n";
+}
+
+}  // namespace porsetup

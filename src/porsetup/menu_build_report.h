@@ -1,0 +1,19 @@
+#pragma once
+// Builds sources into a directory and says what was written and what the
+// check of the result finds.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "menu_check.h"
+#include "menu_directory.h"
+
+namespace porsetup {
+
+// Throws SourceError or std::runtime_error, having written nothing.
+void buildAndReport(const MenuDirectory& dir, const std::vector<std::string>& sources, std::ostream& out);
+
+// Prints the findings of a check, a line each ("file: message").
+void printFindings(const std::vector<Finding>& findings, const std::string& prefix, std::ostream& out);
+
+}  // namespace porsetup
