@@ -262,7 +262,7 @@ class Checker {
 
   void checkSubMenu(const std::string& file, const std::string& where, const std::vector<SubOption>& group,
                    std::vector<std::string>& switches) {
-    if (group.empty()) report(file, "no sub-option for " + where + ": its sub-menu is empty");
+    if (group.empty()) report(file, where + " has no sub-options: its sub-menu is empty");
     for (size_t k = 0; k < group.size(); ++k) {
       std::string sub = where + " sub-option " + std::to_string(k + 1) + " " + q(group[k].title);
       if (group[k].title.empty() && k + 1 < group.size())
