@@ -1,6 +1,7 @@
 #include "utilities/file_viewer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "shell/porticor.h"
 #include "utilities/notice.h"
@@ -10,7 +11,7 @@ namespace shell {
 namespace {
 
 constexpr char Esc = 27;
-constexpr size_t PieceBytes = 82;
+constexpr size_t PieceBytes = 82, SkipPieceBytes = 65536;
 constexpr char CarriageReturn = '\r', LineFeed = '\n', CtrlZ = 26;
 constexpr char UpArrow = 24, DownArrow = 25, RightArrow = 26, LeftArrow = 27;
 constexpr char DoubleTopLeft = '\xC9', DoubleTopRight = '\xBB', DoubleBottomLeft = '\xC8',
@@ -238,18 +239,20 @@ bool FileViewer::loadLine(int number, Text& row, bool updateLongest) {
 
 bool FileViewer::readLine(uint64_t start, Text& line, uint64_t& next) {
   // Lines end with CR LF, a lone LF or a lone CR; `next` is where the
-  // following line really begins.
+  // following line really begins. Past what is held of a line, its end is
+  // looked for in larger pieces.
   line.clear();
-  char piece[PieceBytes];
+  std::vector<char> piece(PieceBytes);
   uint64_t at = start;
   for (bool first = true;; first = false) {
-    const long got = file_.readAt(at, piece, PieceBytes);
+    if (line.size() >= MaxHeldLength) piece.resize(SkipPieceBytes);
+    const long got = file_.readAt(at, piece.data(), piece.size());
     if (got <= 0) {
       next = at;
       return !first;
     }
-    const char* begin = piece;
-    const char* end = piece + got;
+    const char* begin = piece.data();
+    const char* end = begin + got;
     const char* lineEnd = std::find_if(begin, end, [](char c) { return c == CarriageReturn || c == LineFeed; });
     if (lineEnd != end) {
       if (line.size() < MaxHeldLength) line.append(begin, lineEnd);
@@ -263,9 +266,8 @@ bool FileViewer::readLine(uint64_t start, Text& line, uint64_t& next) {
       return true;
     }
     // A Ctrl-Z that ends a piece is the old end-of-file mark, not text.
-    size_t keep = static_cast<size_t>(got);
-    if (piece[keep - 1] == CtrlZ) --keep;
-    if (line.size() < MaxHeldLength) line.append(piece, keep);
+    const char* kept = end[-1] == CtrlZ ? end - 1 : end;
+    if (line.size() < MaxHeldLength) line.append(begin, kept);
     at += static_cast<uint64_t>(got);
   }
 }

@@ -181,6 +181,20 @@ TEST(FileViewer, ALongLineIsShownWholeAndRightStopsOnePastTheLongest) {
   EXPECT_EQ(s.run(), -1);
 }
 
+TEST(FileViewer, ALineBeyondWhatIsHeldIsReadPastToTheNextLine) {
+  ShellRun s;
+  viewOption(s, "wide.txt");
+  s.dir.write("wide.txt", std::string(100000, 'w') + "\r\nnext\r\n" + std::string(40000, 'v') + "\nlast\n");
+  s.host.at(1).type("1");
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), std::string(kShown, 'w'));
+    EXPECT_EQ(textRow(s, 2), shownAs("next"));
+    EXPECT_EQ(textRow(s, 3), std::string(kShown, 'v'));
+    EXPECT_EQ(textRow(s, 4), shownAs("last"));
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
 TEST(FileViewer, LinesEndWithCrLfALoneLfOrALoneCr) {
   const struct { const char* name; std::string contents; } cases[] = {
       {"CR LF", "one\r\ntwo\r\nthree\r\n"},
