@@ -147,7 +147,11 @@ void SimHost::waitForInput(VirtualPc& pc, int64_t deadline) {
   // The deadline is a time of the machine's day; the script runs on its own.
   const int64_t machine = clock_ + clockSetBy_;
   int64_t target = machine / kDay * kDay + deadline - clockSetBy_;
-  if (nextEvent_ < events_.size()) target = std::min(target, std::max(events_[nextEvent_].when, clock_));
+  // An event still due after the poll is a key held back by a full buffer:
+  // only the deadline (or a later event) wakes the program then.
+  pollInput(pc);
+  if (nextEvent_ < events_.size() && events_[nextEvent_].when > clock_)
+    target = std::min(target, events_[nextEvent_].when);
   int64_t limit = limit_;
   if (limit < 0) limit = (events_.empty() ? startMicros_ : events_.back().when) + 600'000'000LL;
   if (target > limit) throw SimTimeLimitReached();
