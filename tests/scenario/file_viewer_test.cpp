@@ -136,20 +136,6 @@ TEST(FileViewer, PageDownShowsTheLastFullPageThenNothingMore) {
   EXPECT_EQ(s.run(), -1);
 }
 
-TEST(FileViewer, TabsExpandToEveryThirdColumn) {
-  ShellRun s;
-  viewOption(s, "tabs.txt");
-  s.dir.write("tabs.txt", "a\tb\r\n\tx\r\nabc\td\r\nab\t\tz\r\n");
-  s.host.at(1).type("1");
-  s.host.at(2).call([&](platform::VirtualPc&) {
-    EXPECT_EQ(textRow(s, 1), shownAs("a  b"));
-    EXPECT_EQ(textRow(s, 2), shownAs("   x"));
-    EXPECT_EQ(textRow(s, 3), shownAs("abc   d"));
-    EXPECT_EQ(textRow(s, 4), shownAs("ab    z"));
-  });
-  EXPECT_EQ(s.run(), -1);
-}
-
 TEST(FileViewer, ALongLineIsShownWholeAndRightStopsOnePastTheLongest) {
   std::string longLine;
   for (int i = 0; i < 198; ++i) longLine += static_cast<char>('a' + i % 26);
@@ -181,69 +167,36 @@ TEST(FileViewer, ALongLineIsShownWholeAndRightStopsOnePastTheLongest) {
   EXPECT_EQ(s.run(), -1);
 }
 
-TEST(FileViewer, ALineBeyondWhatIsHeldIsReadPastToTheNextLine) {
-  ShellRun s;
-  viewOption(s, "wide.txt");
-  s.dir.write("wide.txt", std::string(100000, 'w') + "\r\nnext\r\n" + std::string(40000, 'v') + "\nlast\n");
-  s.host.at(1).type("1");
-  s.host.at(2).call([&](platform::VirtualPc&) {
-    EXPECT_EQ(textRow(s, 1), std::string(kShown, 'w'));
-    EXPECT_EQ(textRow(s, 2), shownAs("next"));
-    EXPECT_EQ(textRow(s, 3), std::string(kShown, 'v'));
-    EXPECT_EQ(textRow(s, 4), shownAs("last"));
-  });
-  EXPECT_EQ(s.run(), -1);
-}
-
-TEST(FileViewer, LinesEndWithCrLfALoneLfOrALoneCr) {
-  const struct { const char* name; std::string contents; } cases[] = {
-      {"CR LF", "one\r\ntwo\r\nthree\r\n"},
-      {"LF", "one\ntwo\nthree\n"},
-      {"CR", "one\rtwo\rthree\r"},
-      {"mixed, no end on the last", "one\ntwo\r\nthree"},
+TEST(FileViewer, TheLineReaderEndsLinesExpandsTabsAndRecordsWhereLinesStart) {
+  const struct { const char* name; std::string contents; std::vector<std::string> rows; } cases[] = {
+      {"CR LF", "one\r\ntwo\r\nthree\r\n", {"one", "two", "three", ""}},
+      {"a lone LF", "one\ntwo\nthree\n", {"one", "two", "three", ""}},
+      {"a lone CR", "one\rtwo\rthree\r", {"one", "two", "three", ""}},
+      {"mixed, no end on the last", "one\ntwo\r\nthree", {"one", "two", "three", ""}},
+      {"tabs every third column", "a\tb\r\n\tx\r\nabc\td\r\nab\t\tz\r\n", {"a  b", "   x", "abc   d", "ab    z"}},
+      {"a Ctrl-Z ending a piece", "last words\r\n\x1A", {"last words", ""}},
+      // 81 characters and the CR fill one 82-byte piece; the LF is the next byte.
+      {"CR at the end of a piece", std::string(81, 'x') + "\r\nsecond\r\nthird\r\n",
+       {std::string(kShown, 'x'), "second", "third"}},
+      {"lines beyond what is held",
+       std::string(100000, 'w') + "\r\nnext\r\n" + std::string(40000, 'v') + "\nlast\n",
+       {std::string(kShown, 'w'), "next", std::string(kShown, 'v'), "last"}},
   };
   for (const auto& c : cases) {
     ShellRun s;
-    viewOption(s, "ends.txt");
-    s.dir.write("ends.txt", c.contents);
+    viewOption(s, "lines.txt");
+    s.dir.write("lines.txt", c.contents);
+    auto expectRows = [&](const char* when) {
+      for (size_t r = 0; r < c.rows.size(); ++r)
+        EXPECT_EQ(textRow(s, static_cast<int>(r) + 1), shownAs(c.rows[r])) << c.name << ", " << when << ", row " << r + 1;
+    };
     s.host.at(1).type("1");
-    s.host.at(2).call([&](platform::VirtualPc&) {
-      EXPECT_EQ(textRow(s, 1), shownAs("one")) << c.name;
-      EXPECT_EQ(textRow(s, 2), shownAs("two")) << c.name;
-      EXPECT_EQ(textRow(s, 3), shownAs("three")) << c.name;
-      EXPECT_EQ(textRow(s, 4), shownAs("")) << c.name;
-    });
+    s.host.at(1.5).call([&](platform::VirtualPc&) { expectRows("first page"); });
+    // Home reads the lines again from the recorded starts.
+    s.host.at(2).press(platform::scan::Home);
+    s.host.at(2.5).call([&](platform::VirtualPc&) { expectRows("after Home"); });
     EXPECT_EQ(s.run(), -1);
   }
-}
-
-TEST(FileViewer, AnLfAfterACrThatEndsAPieceBelongsToTheLineEnd) {
-  // 81 characters and the CR fill one 82-byte piece; the LF is the next byte.
-  const std::string first(81, 'x');
-  ShellRun s;
-  viewOption(s, "edge.txt");
-  s.dir.write("edge.txt", first + "\r\nsecond\r\nthird\r\n");
-  s.host.at(1).type("1");
-  s.host.at(1.5).call([&](platform::VirtualPc&) {
-    EXPECT_EQ(textRow(s, 2), shownAs("second"));
-    EXPECT_EQ(textRow(s, 3), shownAs("third"));
-  });
-  // Moving back reads from the recorded line starts.
-  s.host.at(2).press(platform::scan::Home);
-  s.host.at(2.5).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 2), shownAs("second")); });
-  EXPECT_EQ(s.run(), -1);
-}
-
-TEST(FileViewer, ACtrlZEndingAPieceIsDropped) {
-  ShellRun s;
-  viewOption(s, "eof.txt");
-  s.dir.write("eof.txt", "last words\r\n\x1A");
-  s.host.at(1).type("1");
-  s.host.at(2).call([&](platform::VirtualPc&) {
-    EXPECT_EQ(textRow(s, 1), shownAs("last words"));
-    EXPECT_EQ(textRow(s, 2), shownAs(""));
-  });
-  EXPECT_EQ(s.run(), -1);
 }
 
 TEST(FileViewer, AltSSwitchesToTheLargeWindowAndBackAtLineOne) {
