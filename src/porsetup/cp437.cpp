@@ -89,6 +89,12 @@ std::string fromCp437(const std::string& bytes) {
   return out;
 }
 
+std::string cp437Glyphs(const std::string& bytes) {
+  std::string out;
+  for (unsigned char b : bytes) appendUtf8(out, kGlyphs[b]);
+  return out;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);

@@ -24,6 +24,10 @@ std::optional<std::string> toCp437(const std::string& utf8, std::string& problem
 // are (the caller decides how to show control codes).
 std::string fromCp437(const std::string& bytes);
 
+// Bytes of code page 437 as UTF-8, each as the screen shows it: for
+// messages, where a control code would act on the terminal.
+std::string cp437Glyphs(const std::string& bytes);
+
 void appendUtf8(std::string& out, char32_t character);
 
 }  // namespace porsetup

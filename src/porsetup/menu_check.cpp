@@ -20,7 +20,7 @@ namespace {
 using menufiles::MenuOption;
 using menufiles::SubOption;
 
-std::string q(const std::string& cp437) { return "\"" + fromCp437(cp437) + "\""; }
+std::string q(const std::string& cp437) { return "\"" + cp437Glyphs(cp437) + "\""; }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
@@ -254,7 +254,7 @@ class Checker {
 
   void checkTitle(const std::string& file, const std::string& where, const MenuOption& o) {
     if (!o.title.empty() && static_cast<unsigned char>(o.title[0]) <= 32)
-      report(file, where + " begins with a blank: its key shows the invalid-key help");
+      report(file, where + " begins with a blank or a control code: its key shows the invalid-key help");
     bool locked = !o.title.empty() && (o.title[0] == '+' || o.title.rfind("-+", 0) == 0);
     if (locked && o.password.empty() && generalPassword_.empty())
       report(file, where + " asks for a password, but it has none and there is no general password: any entry opens it");
@@ -280,7 +280,7 @@ class Checker {
       const std::string& line = lines[k];
       std::string at = where + " line " + std::to_string(k + 1);
       if (line.empty()) continue;
-      if (static_cast<unsigned char>(line[0]) <= 32) report(file, at + " begins with a blank: the shell never runs it");
+      if (static_cast<unsigned char>(line[0]) <= 32) report(file, at + " begins with a blank or a control code: the shell never runs it");
       if (k > 0 && (line[0] == '#' || line[0] == '%'))
         report(file, at + " begins with \"" + line.substr(0, 1) + "\", which counts on line 1 only: it runs as a command");
       if (k == 0 && line[0] == '#') switches.push_back(checkSwitch(file, at, line));

@@ -88,7 +88,7 @@ class Shower {
       if (home)
         home->subOptions.push_back(record(records[r]));
       else
-        leaveOut(where + ", of \"" + fromCp437(records[r].parentTitle) + "\": no \"-\" option with that title has room:",
+        leaveOut(where + ", of \"" + cp437Glyphs(records[r].parentTitle) + "\": no \"-\" option with that title has room:",
                  record(records[r]));
     }
   }

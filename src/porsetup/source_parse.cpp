@@ -98,7 +98,7 @@ class SourceParser {
     std::optional<std::string> bytes = toCp437(n.Scalar(), problem);
     if (!bytes) fail(n, field, problem);
     if (width != Unlimited && bytes->size() > width)
-      fail(n, field, "\"" + n.Scalar() + "\" is " + std::to_string(bytes->size()) + " characters long; at most " +
+      fail(n, field, "\"" + cp437Glyphs(*bytes) + "\" is " + std::to_string(bytes->size()) + " characters long; at most " +
                          std::to_string(width) + " fit");
     return *bytes;
   }
@@ -275,7 +275,7 @@ class SourceParser {
     static const std::string allowed =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_$~!#%&'()@^{}-";
     if (name.empty() || name.size() > 8 || name.find_first_not_of(allowed) != std::string::npos)
-      fail(at, "menu", "\"" + fromCp437(name) + "\" is no menu name: 1 to 8 letters, digits or _$~!#%&'()@^{}-");
+      fail(at, "menu", "\"" + cp437Glyphs(name) + "\" is no menu name: 1 to 8 letters, digits or _$~!#%&'()@^{}-");
   }
 
   std::string file_;

@@ -72,7 +72,7 @@ std::vector<Case> cases() {
         "GAMES.MNU: does not exist: switching to it shows the shell's not-found window",
         "option 3 \"View\" line 1: \"NOFILE.TXT\" does not exist here",
         "option 4 \"Lines\" line 2 begins with \"#\", which counts on line 1 only",
-        "option 4 \"Lines\" line 3 begins with a blank: the shell never runs it"}},
+        "option 4 \"Lines\" line 3 begins with a blank or a control code: the shell never runs it"}},
       {"schedule slots that never fire",
        {{"MENU.MNU", testkit::mnuFile({plain("One")})},
         {"macro.men", testkit::macroFile({"1"})},
