@@ -1,0 +1,128 @@
+#!/bin/bash
+# The system statistics, the date and time entry and the file viewer of
+# porticor in a real terminal (tmux, 80 x 25), driven by keys and raw SGR
+# mouse reports. The date and time entry is only ever left with Esc: this
+# test must not set the machine's clock.
+set -eu
+bin=$1
+dir=$(mktemp -d)
+sock=$dir/tmux.sock
+cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -S "$sock" capture-pane -p || true; exit 1; }
+T() { tmux -S "$sock" "$@"; }
+row() { T capture-pane -p | sed -n "$1p"; }
+cursor() { T display -p '#{cursor_flag} #{cursor_x} #{cursor_y}'; }
+
+record() {  # title, command line 1, description
+  printf '%-25.25s%-60.60s%540s%-50.50s%-25s' "$1" "$2" "" "$3" ""
+}
+record "Readme" "%readme.txt" "Shows the read-me file" > "$dir/MENU.MNU"
+for i in $(seq 1 60); do
+  printf 'Line %d\tof the read-me %s\r\n' "$i" "$(printf '%*s' $((i * 2)) '' | tr ' ' x)"
+done > "$dir/readme.txt"
+printf 'lf one\nlf two\n' > "$dir/lf.txt"
+
+wait_for() {  # wait_for TEXT: until the pane shows it (at most 10 s)
+  local i
+  for i in $(seq 100); do
+    T capture-pane -p | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  local i
+  for i in $(seq 100); do
+    T capture-pane -p | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+press() {  # press ROW COL BUTTON(0 left, 2 right) SECONDS: hold, then release
+  T send-keys -l $'\e[<'"$3;$2;$1M"
+  sleep "$4"
+  T send-keys -l $'\e[<'"$3;$2;$1m"
+}
+
+T -f /dev/null new-session -d -x 80 -y 25 "cd $dir && $bin/porticor; echo porticor-rc=\$?; sleep 600"
+wait_for "Porticor 4.7" || fail "no menu screen"
+
+# Alt-S: the statistics, closed by a click anywhere.
+T send-keys M-s
+wait_for "( System Statistics! )" || fail "no statistics window"
+row 12 | grep -q "Memory:       640 " || fail "memory line: $(row 12)"
+row 17 | grep -q "Running DOS:        6.22" || fail "DOS line: $(row 17)"
+row 18 | grep -q "CPU Chip:          80386" || fail "processor line: $(row 18)"
+press 3 3 0 0.1
+wait_gone "( System Statistics! )" || fail "a click did not close the statistics"
+
+# Alt-D: the cursor on the date, Right skips the separator, Up goes to the
+# time; Esc leaves both unset.
+T send-keys M-d
+wait_for "( Date and Time Entry )" || fail "no date and time entry"
+[ "$(cursor)" = "1 27 12" ] || fail "cursor on the date: $(cursor)"
+T send-keys Right Right
+sleep 0.3
+[ "$(cursor)" = "1 30 12" ] || fail "cursor past the separator: $(cursor)"
+T send-keys Up
+sleep 0.3
+[ "$(cursor)" = "1 47 12" ] || fail "cursor on the time: $(cursor)"
+T send-keys Escape
+wait_gone "( Date and Time Entry )" || fail "Esc did not close the entry"
+[ "$(cursor | cut -c1)" = "0" ] || fail "the cursor stayed visible"
+
+# A "%" option: the viewer, scrolled by the frame's arrows.
+T send-keys 1
+wait_for "[ readme.txt ]" || fail "no viewer"
+row 7 | grep -q "Line 1   of the read-me xx " || fail "first line with its tab: $(row 7)"
+# A short press moves a line or two (the terminal decides when the release
+# arrives); holding the button repeats once a tick.
+topLine() { row 7 | sed 's/^ *║ Line \([0-9]*\).*/\1/'; }
+press 20 76 0 0.02
+sleep 0.3
+[ "$(topLine)" -ge 2 ] || fail "the down arrow: $(row 7)"
+press 20 76 0 1
+sleep 0.3
+top=$(topLine)
+[ "$top" -ge 12 ] && [ "$top" -le 26 ] || fail "holding the down arrow for a second: line $top at the top"
+press 7 76 0 0.02
+sleep 0.3
+[ "$(topLine)" -lt "$top" ] || fail "the up arrow: $(row 7)"
+press 21 74 0 0.02
+sleep 0.3
+row 7 | grep -q "║ Line " && fail "the right arrow: $(row 7)"
+press 21 9 0 0.5
+sleep 0.3
+row 7 | grep -q "║ Line " || fail "the left arrow: $(row 7)"
+T send-keys NPage NPage NPage NPage NPage
+sleep 0.4
+row 20 | grep -q "Line 60 " || fail "PgDn to the end: $(row 20)"
+T send-keys M-s
+wait_for "Push Alt-S to change the size of this window." || fail "no large window"
+row 2 | grep -q "^║ Line 1 " || fail "the large window from line 1: $(row 2)"
+press 12 40 2 0.1
+wait_gone "[ readme.txt ]" || fail "a right click did not close the viewer"
+
+# Alt-V: the prompt offers the last name; wildcards go through the picker.
+T send-keys M-v
+wait_for "File to View: [readme.txt" || fail "the prompt with the last name: $(row 13)"
+T send-keys C-End
+T send-keys -l '*.txt'
+T send-keys Enter
+wait_for "2 file(s) found" || fail "no picker"
+T send-keys Enter
+wait_for "[ lf.txt ]" || fail "the picked file"
+row 8 | grep -q "lf two" || fail "lone line feeds end lines: $(row 8)"
+T send-keys Escape
+wait_gone "[ lf.txt ]" || fail "Esc did not close the viewer"
+T send-keys M-v
+wait_for "File to View: " || fail "no prompt"
+T send-keys C-End
+T send-keys -l 'no_such.txt'
+T send-keys Enter
+wait_for "NO_SUCH.TXT does not exist." || fail "no notice"
+T send-keys x
+wait_gone "does not exist." || fail "a key did not close the notice"
+wait_for "Porticor 4.7" || fail "not back at the menu"
+echo "PASS"
