@@ -1,0 +1,48 @@
+#!/bin/bash
+# The installer hand-off as a new user meets it, in a real terminal (tmux,
+# 80 x 25): porticor-session in an empty directory shows the installer
+# prompt; "y" runs porsetup, which makes the starter menu; the shell then
+# shows it, and "Edit this menu" opens menu.yaml in the editor and builds it.
+set -eu
+bin=$1
+dir=$(mktemp -d)
+cleanup() { tmux -S "$dir/tmux" kill-server 2>/dev/null || true; rm -rf "$dir"; }
+trap cleanup EXIT
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
+T() { tmux -S "$dir/tmux" "$@"; }
+fail() { echo "FAIL: $*"; echo "--- screen:"; T capture-pane -p || true; exit 1; }
+wait_for() {  # wait_for TEXT: until the pane shows it (at most 10 s)
+  local i
+  for i in $(seq 100); do
+    T capture-pane -p | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+mkdir "$dir/menu"
+# The "editor" renames the first option, as a user would.
+cat > "$dir/editor.sh" <<'EOF2'
+#!/bin/sh
+sed -i 's/title: List this directory/title: Files here/' "$1"
+EOF2
+chmod +x "$dir/editor.sh"
+
+T -f /dev/null new-session -d -x 80 -y 25 "env PS1='prompt\$ ' LANG=C.UTF-8 VISUAL=$dir/editor.sh sh"
+T send-keys "$bin/porticor-session $dir/menu" Enter
+wait_for "Run PORSETUP.EXE Now? (Y/N)" || fail "no installer prompt"
+T send-keys y
+wait_for "1  List this directory" || fail "the shell does not show the starter menu"
+[ -f "$dir/menu/menu.yaml" ] || fail "no menu.yaml"
+wait_for "4  End the session" || fail "no End the session option"
+
+T send-keys 3
+wait_for "1  Files here" || fail "the edited menu is not shown"
+
+T send-keys 4
+for i in $(seq 100); do
+  T capture-pane -p | grep -q "Porticor 4.7" || break
+  sleep 0.1
+done
+T capture-pane -p | grep -q "Porticor 4.7" && fail "the session did not end"
+echo "PASS"
