@@ -15,6 +15,19 @@ Text trimmed(const Text& text) {
   return first == Text::npos ? Text() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A file to view is one that both searches find: the quiet scan (normal
+// and system files) and the find-first with 27h (hidden ones too); neither
+// finds a directory.
+bool fileExists(Porticor& app, const Text& name) {
+  std::vector<Text> found;
+  if (app.filePicker.directoryScan(name, 1, true, found) == 0) return false;
+  uint8_t attributes = FilesHiddenAndSystem;
+  Text foundName;
+  int error = 0;
+  app.tk.FindFile(name, attributes, foundName, 1, error);
+  return error == 0;
+}
+
 Text upperCase(Text text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -45,16 +58,11 @@ void Utilities::viewerWithPrompt() {
 
 void Utilities::viewFile(const Text& name) {
   LastViewedName = trimmed(name);
-  std::vector<Text> found;
-  uint8_t attributes = FilesHiddenAndSystem;
-  Text foundName;
-  int error = 0;
-  if (app_.filePicker.directoryScan(LastViewedName, 1, true, found) == 0 ||
-      (app_.tk.FindFile(LastViewedName, attributes, foundName, 1, error), error != 0)) {
-    doesNotExistNotice(LastViewedName);
-  } else {
+  if (fileExists(app_, LastViewedName)) {
     FileViewer(app_).view(LastViewedName);
     app_.loop.resetIdle();
+  } else {
+    doesNotExistNotice(LastViewedName);
   }
   app_.launcher.closeBatchFile();
 }
