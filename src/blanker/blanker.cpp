@@ -17,6 +17,9 @@ void Blanker::blankScreen() {
   Text& reply = app_.state.ReplyKey;
   do {
     BlankActive = true;
+    // Only an operation that fires during this blank may end it without the
+    // password: a marker left by one that fired earlier in the menu must not.
+    reply.clear();
     tk.HidePointer();
     clearScreenBlack();
     const Text& kind = app_.state.BlankKind;

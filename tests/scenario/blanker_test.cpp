@@ -233,3 +233,23 @@ TEST(Blanker, ABlankStartedWhileTheHelpIsOpenReturnsToAFreshMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// An operation that fired while the menu was idle leaves its marker behind;
+// a later program blank must still ask for the password when it ends.
+TEST(Blanker, AnEarlierOperationDoesNotSpareThePasswordAfterAProgramBlank) {
+  ShellRun s(1993, 3, 7, 8, 29, 50);
+  s.writeMenu(threeOptions());
+  s.dir.write("param.men", paramFile({{13, "60"}, {15, "prog"}, {16, "Program"}, {17, "Yes"}}));
+  s.dir.write("psw.men", testkit::passwordFile("pw"));
+  s.dir.write("auto.men", "\"D\",\"\",\"\",\"08:30\"\r\n");  // F1 has no macro: nothing is typed
+  s.shell().blanker.CommandInterpreter = [] { return std::optional<shell::Text>("/bin/sh"); };
+  s.host.at(70).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(s.host.programsRun().size(), 1u);
+    EXPECT_TRUE(gateShown(s)) << s.dump();
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+}  // namespace
