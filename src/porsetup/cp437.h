@@ -1,15 +1,20 @@
 #pragma once
 // Code page 437, the character set of the data files, and the UTF-8 of the
-// menu source.
+// menu source: the screen's table, with the menu source's own rules on top
+// (control codes written as themselves, look-alikes that keyboards type).
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "platform/cp437.h"
+
 namespace porsetup {
+
+using platform::appendUtf8;
 
 // The character a byte stands for on the PC's screen: its glyphs for
 // 01h-1Fh and 7Fh too, a blank for 00h.
-char32_t cp437Glyph(uint8_t byte);
+inline char32_t cp437Glyph(uint8_t byte) { return platform::cp437ToUnicode(byte); }
 
 // The byte of a character: ASCII as it is (control codes included), the
 // glyphs of 01h-1Fh and 7Fh, and the characters of 80h-FFh. Nothing for a
@@ -27,7 +32,5 @@ std::string fromCp437(const std::string& bytes);
 // Bytes of code page 437 as UTF-8, each as the screen shows it: for
 // messages, where a control code would act on the terminal.
 std::string cp437Glyphs(const std::string& bytes);
-
-void appendUtf8(std::string& out, char32_t character);
 
 }  // namespace porsetup

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "platform/mouse_driver.h"
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace platform {
 
@@ -30,11 +30,16 @@ char32_t cp437ToUnicode(uint8_t byte) {
   return kHigh[byte - 0x80];
 }
 
-std::optional<uint8_t> unicodeToCp437(char32_t character) {
-  if (character >= 0x20 && character < 0x7F) return static_cast<uint8_t>(character);
-  for (int i = 0; i < 128; ++i)
-    if (kHigh[i] == character) return static_cast<uint8_t>(0x80 + i);
+std::optional<uint8_t> cp437ForGlyph(char32_t character) {
+  for (int b = 1; b < 256; ++b)
+    if (cp437ToUnicode(static_cast<uint8_t>(b)) == character) return static_cast<uint8_t>(b);
   return std::nullopt;
+}
+
+std::optional<uint8_t> unicodeToCp437(char32_t character) {
+  std::optional<uint8_t> byte = cp437ForGlyph(character);
+  if (!byte || *byte < 0x20 || *byte == 0x7F) return std::nullopt;
+  return byte;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
