@@ -168,8 +168,8 @@ int SimHost::runProgram(VirtualPc& pc, const std::vector<std::string>& argv, con
 
 void SimHost::restartMachine() { throw MachineRestarted(); }
 
-void SimHost::failFileOp(FileOp op, std::string pathSuffix, int dosError, int count) {
-  faults_.push_back({op, std::move(pathSuffix), dosError, count});
+void SimHost::failFileOp(FileOp op, std::string pathSuffix, int dosError, int count, int after) {
+  faults_.push_back({op, std::move(pathSuffix), dosError, count, after});
 }
 
 int SimHost::injectedFault(FileOp op, const std::string& hostPath) {
@@ -178,6 +178,10 @@ int SimHost::injectedFault(FileOp op, const std::string& hostPath) {
     if (hostPath.size() < f.suffix.size() ||
         hostPath.compare(hostPath.size() - f.suffix.size(), f.suffix.size(), f.suffix) != 0)
       continue;
+    if (f.after > 0) {
+      --f.after;
+      continue;
+    }
     --f.count;
     return f.error;
   }

@@ -80,9 +80,11 @@ class SimHost : public Host {
   [[noreturn]] void restartMachine() override;
 
   // --- Faults ---------------------------------------------------------------------
-  // Makes the next `count` operations of a kind on files whose host path
-  // ends with `pathSuffix` fail with the DOS error code.
-  void failFileOp(FileOp op, std::string pathSuffix, int dosError, int count = 1);
+  // Makes `count` operations of a kind on files whose host path ends with
+  // `pathSuffix` fail with the DOS error code, once `after` such operations
+  // have gone through (a read error in the middle of a file, a disk that
+  // fills up after some writes).
+  void failFileOp(FileOp op, std::string pathSuffix, int dosError, int count = 1, int after = 0);
   int injectedFault(FileOp op, const std::string& hostPath) override;
 
  private:
@@ -96,6 +98,7 @@ class SimHost : public Host {
     std::string suffix;
     int error;
     int count;
+    int after;
   };
   static int64_t toMicros(double seconds) { return static_cast<int64_t>(seconds * 1e6 + 0.5); }
   void schedule(std::function<void(VirtualPc&)> action, bool isKey);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "data_files.h"
 #include "platform/dos_names.h"
@@ -123,3 +124,24 @@ TEST(DosExec, TheCommandTailBecomesTheInterpreterArguments) {
 }
 
 }  // namespace
+
+TEST(DosFiles, InjectedFaultsStrikeAfterTheOperationsLetThrough) {
+  Pc p;
+  p.dir.write("data.txt", "abcdef");
+  p.host.failFileOp(platform::FileOp::Read, "/data.txt", platform::doserr::ReadFault, 1, 2);
+  int error;
+  platform::DosFile f = p.pc.dos().open("data.txt", platform::OpenMode::Read, error);
+  char c;
+  const long expected[] = {1, 1, -platform::doserr::ReadFault, 1};
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(f.readAt(i, &c, 1), expected[i]) << i;
+  // Another file's operations are not counted.
+  p.dir.write("other.txt", "x");
+  p.host.failFileOp(platform::FileOp::Write, "/log.txt", platform::doserr::DiskFull, 2, 1);
+  platform::DosFile other = p.pc.dos().append("other.txt", error);
+  EXPECT_EQ(other.write("y"), 0);
+  platform::DosFile log = p.pc.dos().append("log.txt", error);
+  const int writes[] = {0, platform::doserr::DiskFull, platform::doserr::DiskFull, 0};
+  for (size_t i = 0; i < std::size(writes); ++i) EXPECT_EQ(log.write("z"), writes[i]) << i;
+  log.close();
+  EXPECT_EQ(p.dir.read("log.txt"), "zz");
+}
