@@ -2,6 +2,9 @@
 // host: the time to the first page, the time for PgDn to reach line 10,000,
 // and the peak memory against the shell's own without the viewer. The file
 // is written into a temporary directory of its own and removed afterwards.
+//
+//   bench_viewer_large_file --write FILE   only writes that file, for
+//                                          bench/compare.sh
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -97,7 +100,11 @@ struct Run {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--write") {
+    writeBigFile(argv[2]);
+    return 0;
+  }
   char name[] = "/tmp/porticor-viewer-bench-XXXXXX";
   if (!::mkdtemp(name)) return 1;
   const std::string dir = name;

@@ -1,7 +1,5 @@
 #include "porsetup/data_files_read.h"
 
-#include <cstdint>
-
 namespace menufiles {
 
 namespace {
@@ -49,62 +47,6 @@ MenuOption mnuFields(const std::string& r) {
 SubOption mn2Fields(const std::string& r) {
   return {trimmedRight(r.substr(0, TitleWidth)), trimmedRight(r.substr(25, TitleWidth)),
           commandLines(r.substr(50, 600)), trimmedRight(r.substr(650, 50)), trimmedRight(r.substr(700, 25))};
-}
-
-std::vector<std::string> settingLines(const std::string& contents) {
-  std::vector<std::string> lines;
-  size_t i = 0;
-  while (lines.size() < SettingLines && !endOfData(contents, i)) {
-    size_t end = contents.find_first_of("\r\n", i);
-    if (end == std::string::npos) end = contents.size();
-    lines.push_back(contents.substr(i, end - i));
-    i = end;
-    if (i < contents.size() && contents[i] == '\r') ++i;
-    if (i < contents.size() && contents[i] == '\n') ++i;
-  }
-  return lines;
-}
-
-std::string settingValue(size_t lineNumber, const std::string& line) {
-  std::string value = line;
-  if (lineNumber == 2 || lineNumber == 14) return value;
-  if (!value.empty() && value.front() == '"') value.erase(0, 1);
-  if (!value.empty() && value.back() == '"') value.pop_back();
-  return value;
-}
-
-int settingNumber(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = i < text.size() && text[i] == '-';
-  if (negative) ++i;
-  uint16_t value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] == ' ') continue;
-    if (text[i] < '0' || text[i] > '9') break;
-    value = static_cast<uint16_t>(value * 10u + static_cast<unsigned>(text[i] - '0'));
-  }
-  return static_cast<int16_t>(negative ? static_cast<uint16_t>(-value) : value);
-}
-
-std::vector<long> numericItems(const std::string& contents) {
-  std::vector<long> items;
-  auto separator = [](char c) { return c == ',' || c == '\r' || c == '\n' || c == ' ' || c == '\t'; };
-  size_t i = 0;
-  while (!endOfData(contents, i)) {
-    if (separator(contents[i])) {
-      ++i;
-      continue;
-    }
-    bool negative = contents[i] == '-';
-    if (contents[i] == '-' || contents[i] == '+') ++i;
-    uint16_t value = 0;
-    for (; !endOfData(contents, i) && !separator(contents[i]); ++i)
-      if (contents[i] >= '0' && contents[i] <= '9')
-        value = static_cast<uint16_t>(value * 10u + static_cast<unsigned>(contents[i] - '0'));
-    items.push_back(static_cast<int16_t>(negative ? static_cast<uint16_t>(-value) : value));
-  }
-  return items;
 }
 
 std::vector<std::string> scheduleItems(const std::string& s) {

@@ -11,6 +11,8 @@
 #include "menu_source.h"
 #include "porsetup/data_files_read.h"
 #include "porsetup/data_files_write.h"
+#include "shell/numeric_items.h"
+#include "shell/settings.h"
 #include "sub_menu_matching.h"
 
 namespace porsetup {
@@ -86,16 +88,16 @@ class Checker {
   void checkSettings() {
     std::optional<std::string> param = dir_.read("param.men");
     if (!param) return;
-    std::vector<std::string> lines = menufiles::settingLines(*param);
+    std::vector<std::string> lines = shell::settingsLines(*param, menufiles::SettingLines);
     if (lines.size() < menufiles::SettingLines)
       report("param.men", "has " + std::to_string(lines.size()) + " lines: the shell reads settings " +
                               std::to_string(lines.size() + 1) + " to 18 (from " + SettingNames[lines.size()] +
                               ") as empty, not as their defaults");
     lines.resize(menufiles::SettingLines);
     std::vector<std::string> value;
-    for (size_t n = 0; n < lines.size(); ++n) value.push_back(menufiles::settingValue(n + 1, lines[n]));
+    for (size_t n = 0; n < lines.size(); ++n) value.push_back(shell::settingValue(n + 1, lines[n]));
     for (const SettingWords& s : kSettingWords) checkWord(s, value[s.line - 1]);
-    if (!value[12].empty() && menufiles::settingNumber(value[12]) < 60)
+    if (!value[12].empty() && shell::numericValue(value[12]) < 60)
       report("param.men", std::string("BlankDelay ") + q(value[12]) + " is below 60 seconds: the shell raises it to 60");
     bool blank = value[14].find_first_not_of(' ') == std::string::npos;
     if (value[15] == "Program" && blank)
@@ -128,7 +130,7 @@ class Checker {
       report("colors.men", "is shorter than 10 bytes: the shell deletes it and uses its own colours");
       return;
     }
-    std::vector<long> values = menufiles::numericItems(*colours);
+    std::vector<long> values = shell::readNumericItems(*colours);
     if (values.size() > menufiles::ColourValues)
       report("colors.men", "holds " + std::to_string(values.size()) + " values: the shell reads the first 36");
     for (size_t i = 0; i < values.size() && i < menufiles::ColourValues; ++i) {
@@ -189,13 +191,13 @@ class Checker {
   void checkPassword() {
     std::optional<std::string> password = dir_.read("psw.men");
     if (!password) return;
-    for (long n : menufiles::numericItems(*password)) {
+    for (long n : shell::readNumericItems(*password)) {
       if (n <= 0)
         report("psw.men", "value " + std::to_string(n) + " is not positive: the shell skips it");
       else if ((n - menufiles::ScrambleAddend) % menufiles::ScrambleMultiplier != 0 || n < menufiles::ScrambleAddend)
         report("psw.men", "value " + std::to_string(n) + " is no character as porsetup scrambles it");
     }
-    generalPassword_ = menufiles::passwordText(menufiles::numericItems(*password));
+    generalPassword_ = menufiles::passwordText(shell::readNumericItems(*password));
     if (generalPassword_.size() > 26)
       report("psw.men", "the password is longer than 26 characters: the entry ends at 26, so it never matches");
   }

@@ -4,6 +4,8 @@
 
 #include "cp437.h"
 #include "porsetup/data_files_read.h"
+#include "shell/numeric_items.h"
+#include "shell/settings.h"
 #include "source_emit.h"
 #include "sub_menu_matching.h"
 
@@ -31,12 +33,12 @@ class Shower {
 
  private:
   void readSharedFiles() {
-    if (auto param = dir_.read("param.men")) source_.settings = menufiles::settingLines(*param);
+    if (auto param = dir_.read("param.men")) source_.settings = shell::settingsLines(*param, menufiles::SettingLines);
     if (auto colours = dir_.read("colors.men")) {
       if (colours->size() < menufiles::ColourFileMinimum) {
         notes_.push_back("colors.men is shorter than 10 bytes: the shell deletes it and uses its own colours.");
       } else {
-        std::vector<long> values = menufiles::numericItems(*colours);
+        std::vector<long> values = shell::readNumericItems(*colours);
         if (values.size() > menufiles::ColourValues) values.resize(menufiles::ColourValues);
         source_.colours = std::vector<int>(values.begin(), values.end());
       }
@@ -48,7 +50,7 @@ class Shower {
     }
     if (auto schedule = dir_.read("auto.men"))
       source_.schedule = menufiles::scheduleSlots(menufiles::scheduleItems(*schedule));
-    if (auto password = dir_.read("psw.men")) source_.password = menufiles::passwordText(menufiles::numericItems(*password));
+    if (auto password = dir_.read("psw.men")) source_.password = menufiles::passwordText(shell::readNumericItems(*password));
   }
 
   void readMenu() {
@@ -129,8 +131,8 @@ class Shower {
 
 std::string startMenuName(const MenuDirectory& dir) {
   if (auto param = dir.read("param.men")) {
-    std::vector<std::string> lines = menufiles::settingLines(*param);
-    if (!lines.empty() && !lines[0].empty()) return menufiles::settingValue(1, lines[0]);
+    std::vector<std::string> lines = shell::settingsLines(*param, menufiles::SettingLines);
+    if (!lines.empty() && !lines[0].empty()) return shell::settingValue(1, lines[0]);
   }
   return "MENU";
 }

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "cp437.h"
-#include "porsetup/data_files_read.h"
 #include "porsetup/data_files_write.h"
+#include "shell/settings.h"
 #include "source_error.h"
 
 namespace porsetup {
@@ -267,7 +267,7 @@ class SourceParser {
 
   static std::string defaultMenuName(const MenuSource& source) {
     if (source.settings && !source.settings->empty() && !(*source.settings)[0].empty())
-      return menufiles::settingValue(1, (*source.settings)[0]);
+      return shell::settingValue(1, (*source.settings)[0]);
     return "MENU";
   }
 

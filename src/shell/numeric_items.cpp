@@ -20,10 +20,11 @@ std::vector<long> readNumericItems(const std::string& contents) {
     bool negative = false;
     if (k < item.size() && (item[k] == '-' || item[k] == '+')) negative = item[k++] == '-';
     long value = 0;
+    // Large values wrap to 16 bits, as the integers of the file format do;
+    // wrapping at each digit keeps a long run of digits from overflowing.
     for (; k < item.size() && std::isdigit(static_cast<unsigned char>(item[k])); ++k)
-      value = value * 10 + (item[k] - '0');
-    // Large values wrap to 16 bits, as the integers of the file format do.
-    value = static_cast<short>(static_cast<unsigned short>(value & 0xFFFF));
+      value = (value * 10 + (item[k] - '0')) & 0xFFFF;
+    value = static_cast<short>(static_cast<unsigned short>(value));
     items.push_back(negative ? -value : value);
   }
   return items;

@@ -33,6 +33,14 @@ std::vector<Text> settingsLines(const std::string& contents, size_t maxLines) {
   return lines;
 }
 
+Text settingValue(size_t lineNumber, const Text& line) {
+  Text value = line;
+  if (lineNumber == 2 || lineNumber == 14) return value;
+  if (!value.empty() && value.front() == '"') value.erase(0, 1);
+  if (!value.empty() && value.back() == '"') value.pop_back();
+  return value;
+}
+
 ShellSettings loadSettings(platform::Dos& dos) {
   ShellSettings s = defaultSettings();
   std::string contents;
@@ -43,13 +51,7 @@ ShellSettings loadSettings(platform::Dos& dos) {
         s.line[n].clear();  // a short file leaves the rest empty
         continue;
       }
-      Text value = lines[n];
-      // Lines 2 and 14 (banner and blank message) keep their quotes.
-      if (n != 1 && n != 13) {
-        if (!value.empty() && value.front() == '"') value.erase(0, 1);
-        if (!value.empty() && value.back() == '"') value.pop_back();
-      }
-      s.line[n] = value;
+      s.line[n] = settingValue(n + 1, lines[n]);
     }
   }
   if (numericValue(s.BlankDelay()) < 60) s.BlankDelay() = "60";

@@ -2,6 +2,7 @@
 // The eighteen settings of param.men.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/dos.h"
 
@@ -55,5 +56,10 @@ int numericValue(const Text& text);
 // The lines of a settings text: a line ends at CR (a following LF is part
 // of the end) or at a lone LF; 1Ah where a line would start ends the text.
 std::vector<Text> settingsLines(const std::string& contents, size_t maxLines);
+
+// A line of param.men as the shell holds it: one leading and one trailing
+// double quote removed, except on lines 2 and 14 (banner and blank message),
+// which keep their quotes. Lines are numbered from 1.
+Text settingValue(size_t lineNumber, const Text& line);
 
 }  // namespace shell

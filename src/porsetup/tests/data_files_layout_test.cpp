@@ -4,6 +4,8 @@
 
 #include "porsetup/data_files_read.h"
 #include "porsetup/data_files_write.h"
+#include "shell/numeric_items.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ TEST(DataFileLayout, RecordFieldsSitAtTheirOffsets) {
 
 TEST(DataFileLayout, PasswordsAreScrambledWithSevenAndThirtyOne) {
   EXPECT_EQ(passwordFile("A\x82"), "486\r\n941\r\n");  // 65 * 7 + 31, 130 * 7 + 31
-  EXPECT_EQ(passwordText(numericItems("486\r\n0\r\n-5,941")), "A\x82");
+  EXPECT_EQ(passwordText(shell::readNumericItems("486\r\n0\r\n-5,941")), "A\x82");
 }
 
 TEST(DataFileLayout, ColourFilesHoldPairsAndAreNeverTooShortForTheShell) {
@@ -46,7 +48,7 @@ TEST(DataFileLayout, ColourFilesHoldPairsAndAreNeverTooShortForTheShell) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(colourFile(c.values), c.file);
-    std::vector<long> read = numericItems(c.file);
+    std::vector<long> read = shell::readNumericItems(c.file);
     EXPECT_EQ(std::vector<int>(read.begin(), read.end()), c.values);
   }
 }
@@ -81,13 +83,14 @@ TEST(DataFileLayout, ScheduleItemsAreReadAsTheShellReadsThem) {
 }
 
 TEST(DataFileLayout, SettingsAreReadLineByLineWithTheShellsQuoteRule) {
-  EXPECT_EQ(settingLines("a\r\nb\nc\rd\r\n\x1A" "after"), (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_EQ(settingValue(1, "\"WORK\""), "WORK");
-  EXPECT_EQ(settingValue(2, "\"Banner\""), "\"Banner\"");
-  EXPECT_EQ(settingValue(14, "\"Message\""), "\"Message\"");
-  EXPECT_EQ(settingNumber("3 00"), 300);
-  EXPECT_EQ(settingNumber("12a5"), 12);
-  EXPECT_EQ(settingNumber("word"), 0);
+  EXPECT_EQ(shell::settingsLines("a\r\nb\nc\rd\r\n\x1A" "after", SettingLines),
+            (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(shell::settingValue(1, "\"WORK\""), "WORK");
+  EXPECT_EQ(shell::settingValue(2, "\"Banner\""), "\"Banner\"");
+  EXPECT_EQ(shell::settingValue(14, "\"Message\""), "\"Message\"");
+  EXPECT_EQ(shell::numericValue("3 00"), 300);
+  EXPECT_EQ(shell::numericValue("12a5"), 12);
+  EXPECT_EQ(shell::numericValue("word"), 0);
 }
 
 TEST(DataFileLayout, MacroRecordsBeyondTheFileAreBlank) {

@@ -1,0 +1,200 @@
+#!/bin/bash
+# porticor side by side with the programs our users would otherwise pick,
+# all in the same tmux set-up (80 x 25, TERM as tmux gives it), and a table
+# of the figures with their ratios at the end:
+#
+#   - a sixteen-item menu: porticor, dialog --menu, whiptail --menu: start-up
+#     to the first complete frame, CPU used while idle for 10 s, and the
+#     bytes written to the terminal up to the first complete frame;
+#   - the file viewer (a "%" option of a menu) against less -S on a 1 GB
+#     file: time to the first page, time to reach line 10,000, peak RSS;
+#   - chromix's rasteriser against SDL2's software renderer.
+#
+# Usage: bench/compare.sh [build/bin]   (a build with PORTICOR_BENCH=ON)
+# Needs tmux, dialog, whiptail and less; takes about a minute and 1 GB of
+# room in the temporary directory, which is removed at the end.
+set -eu
+bin=${1:-$(dirname "$0")/../build/bin}
+bin=$(cd "$bin" && pwd)
+for tool in tmux dialog whiptail less; do
+  command -v "$tool" >/dev/null || { echo "compare.sh: $tool is not installed" >&2; exit 1; }
+done
+dir=$(mktemp -d)
+sock=porticor-compare-$$
+trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
+tmx() { tmux -L "$sock" "$@"; }
+runs=20
+
+# --- the programs --------------------------------------------------------
+
+# The same sixteen items for each: keys 1-8 and A-H, titles Option 1 to 16.
+mkdir "$dir/menu"
+for k in $(seq 16); do
+  printf '%-25.25s%-600.600s%-50.50s%-25.25s' "Option $k" "echo option $k" "Runs option $k" ""
+done > "$dir/menu/MENU.MNU"
+items=
+k=1
+for key in 1 2 3 4 5 6 7 8 A B C D E F G H; do
+  items+=" $key 'Option $k'"
+  k=$((k + 1))
+done
+command_of() {  # the pane's command for a program
+  case $1 in
+    porticor) echo "cd $dir/menu && exec $bin/porticor" ;;
+    dialog) echo "exec dialog --menu 'Choose an option' 24 78 16$items" ;;
+    whiptail) echo "exec whiptail --menu 'Choose an option' 24 78 16$items" ;;
+  esac
+}
+# Whether the pane shows the program's whole first frame: for porticor the
+# clock on the bottom frame, drawn last; for the others the last item, the
+# buttons and the bottom corner of the box.
+complete() {
+  local screen
+  screen=$(tmx capture-pane -p)
+  case $1 in
+    porticor) [[ $screen == *"Option 16"* && $screen == *"Time: "* ]] ;;
+    *) [[ $screen == *"Option 16"* && $screen == *"<Cancel>"* && $screen == *"┘"* ]] ;;
+  esac
+}
+
+micros() { echo $(( ${EPOCHREALTIME/./} )); }
+# CPU time of a process in nanoseconds (the scheduler's own count, finer
+# than the clock ticks of /proc/PID/stat).
+cpu_ns() { cut -d' ' -f1 "/proc/$1/schedstat"; }
+wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"; }
+peak_rss_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
+
+declare -A figure
+
+# --- the menus -----------------------------------------------------------
+
+tmx -f /dev/null new-session -d -x 80 -y 25 -s bench "sleep 1000"
+term=$(tmx show -gv default-terminal)
+for program in porticor dialog whiptail; do
+  cmd=$(command_of $program)
+  total=0
+  for r in $(seq $runs); do
+    tmx respawn-pane -k -t bench "exec sleep 1000"
+    start=$(micros)
+    tmx respawn-pane -k -t bench "$cmd"
+    until complete $program; do :; done
+    total=$((total + $(micros) - start))
+  done
+  figure[$program.startup]=$((total / runs))
+
+  # The bytes: the pane's output piped to a file from before the program
+  # starts until its first frame is complete. porticor is started just
+  # after a second has begun, so that its clock does not tick meanwhile.
+  until [ "${EPOCHREALTIME#*.}" -ge 500000 ] && [ "${EPOCHREALTIME#*.}" -lt 550000 ]; do :; done
+  tmx respawn-pane -k -t bench "sleep 0.5; $cmd"
+  tmx pipe-pane -o -t bench "cat > $dir/$program.bytes"
+  until complete $program; do sleep 0.001; done
+  sleep 0.05
+  tmx pipe-pane -t bench
+  figure[$program.bytes]=$(wc -c < "$dir/$program.bytes")
+done
+tmx kill-session -t bench
+
+# Idle: each program in a window of its own, all at once, for 10 s.
+for program in porticor dialog whiptail; do
+  tmx new-session -d -x 80 -y 25 -s "idle-$program" "$(command_of $program)"
+done
+sleep 1
+declare -A pid cpu0 wake0
+for program in porticor dialog whiptail; do
+  pid[$program]=$(tmx display -p -t "idle-$program" '#{pane_pid}')
+  cpu0[$program]=$(cpu_ns "${pid[$program]}")
+  wake0[$program]=$(wakeups "${pid[$program]}")
+done
+sleep 10
+for program in porticor dialog whiptail; do
+  figure[$program.idle]=$(( ($(cpu_ns "${pid[$program]}") - cpu0[$program]) / 1000 ))
+  figure[$program.wakeups]=$(( $(wakeups "${pid[$program]}") - wake0[$program] ))
+  tmx kill-session -t "idle-$program"
+done
+
+# --- the file viewer against less -----------------------------------------
+
+"$bin/bench_viewer_large_file" --write "$dir/big.txt"
+printf '%-25.25s%-600.600s%-50.50s%-25.25s' "View the big file" "%big.txt" "A gigabyte of text" "" > "$dir/big.MNU"
+mkdir "$dir/viewer" && mv "$dir/big.MNU" "$dir/viewer/MENU.MNU" && mv "$dir/big.txt" "$dir/viewer/"
+# porticor's window shows 14 lines and PgDn at line 10,000 shows the last
+# full page; less -S (long lines cut, as the viewer does) goes there by 10000g.
+shows() { [[ $(tmx capture-pane -p) == *"$1"* ]]; }
+viewer_runs=5
+for program in porticor less; do
+  first=0 reach=0 rss=0
+  for r in $(seq $viewer_runs); do
+    tmx new-session -d -x 80 -y 25 -s viewer "sleep 1000"
+    start=$(micros)
+    if [ $program = porticor ]; then
+      tmx respawn-pane -k -t viewer "cd $dir/viewer && exec $bin/porticor"
+      tmx send-keys -t viewer 1
+      until shows "00000014 "; do :; done
+    else
+      tmx respawn-pane -k -t viewer "cd $dir/viewer && exec less -S big.txt"
+      until shows "00000024 "; do :; done
+    fi
+    first=$((first + $(micros) - start))
+    start=$(micros)
+    if [ $program = porticor ]; then
+      tmx send-keys -t viewer -N 714 PageDown
+    else
+      tmx send-keys -t viewer 10000g
+    fi
+    until shows "00010000 "; do :; done
+    reach=$((reach + $(micros) - start))
+    rss=$((rss + $(peak_rss_kb "$(tmx display -p -t viewer '#{pane_pid}')")))
+    tmx kill-session -t viewer
+  done
+  figure[$program.first]=$((first / viewer_runs))
+  figure[$program.reach]=$((reach / viewer_runs))
+  figure[$program.rss]=$((rss / viewer_runs))
+done
+rm -f "$dir/viewer/big.txt"
+
+# --- chromix against SDL2 -------------------------------------------------
+
+"$bin/bench_chromix_raster" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true > "$dir/raster.txt"
+figure[chromix.rate]=$(awk '/^  chromix rasteriser/ { print $NF }' "$dir/raster.txt")
+figure[sdl.rate]=$(awk '/^  SDL2 software renderer \(default/ { print $(NF-3) }' "$dir/raster.txt")
+figure[sdlnative.rate]=$(awk '/^  SDL2 software renderer \(native/ { print $(NF-3) }' "$dir/raster.txt")
+
+# --- the table ------------------------------------------------------------
+
+# ratio OURS PEER: how many times better ours is, for a figure where less is
+# better (peer / ours); above 1 means porticor is ahead.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == 0 && b == 0) print "equal"; else if (a == 0) print "ahead (0)"; else printf "%.2f\n", b / a }'; }
+ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
+
+echo
+echo "Sixteen-item menu in tmux 80 x 25, TERM=$term; ratio = peer / porticor (above 1: porticor ahead)"
+printf '%-34s %12s %12s %12s %10s %10s\n' "" porticor dialog whiptail "x dialog" "x whiptail"
+printf '%-34s %12s %12s %12s %10s %10s\n' "start-up to first frame (mean $runs)" \
+  "$(ms ${figure[porticor.startup]})" "$(ms ${figure[dialog.startup]})" "$(ms ${figure[whiptail.startup]})" \
+  "$(ratio ${figure[porticor.startup]} ${figure[dialog.startup]})" "$(ratio ${figure[porticor.startup]} ${figure[whiptail.startup]})"
+printf '%-34s %12s %12s %12s %10s %10s\n' "idle CPU over 10 s" \
+  "${figure[porticor.idle]} us" "${figure[dialog.idle]} us" "${figure[whiptail.idle]} us" \
+  "$(ratio ${figure[porticor.idle]} ${figure[dialog.idle]})" "$(ratio ${figure[porticor.idle]} ${figure[whiptail.idle]})"
+printf '%-34s %12s %12s %12s %10s %10s\n' "wake-ups over those 10 s" \
+  "${figure[porticor.wakeups]}" "${figure[dialog.wakeups]}" "${figure[whiptail.wakeups]}" \
+  "$(ratio ${figure[porticor.wakeups]} ${figure[dialog.wakeups]})" "$(ratio ${figure[porticor.wakeups]} ${figure[whiptail.wakeups]})"
+printf '%-34s %12s %12s %12s %10s %10s\n' "bytes to the first frame" \
+  "${figure[porticor.bytes]}" "${figure[dialog.bytes]}" "${figure[whiptail.bytes]}" \
+  "$(ratio ${figure[porticor.bytes]} ${figure[dialog.bytes]})" "$(ratio ${figure[porticor.bytes]} ${figure[whiptail.bytes]})"
+echo
+echo "File viewer on a 1 GB file (mean of $viewer_runs): porticor's \"%\" option against less -S"
+printf '%-34s %12s %12s %10s\n' "" porticor less "x less"
+printf '%-34s %12s %12s %10s\n' "start to the first page" "$(ms ${figure[porticor.first]})" "$(ms ${figure[less.first]})" \
+  "$(ratio ${figure[porticor.first]} ${figure[less.first]})"
+printf '%-34s %12s %12s %10s\n' "to line 10,000 (PgDn x 714 / 10000g)" "$(ms ${figure[porticor.reach]})" "$(ms ${figure[less.reach]})" \
+  "$(ratio ${figure[porticor.reach]} ${figure[less.reach]})"
+printf '%-34s %12s %12s %10s\n' "peak RSS" "${figure[porticor.rss]} KB" "${figure[less.rss]} KB" \
+  "$(ratio ${figure[porticor.rss]} ${figure[less.rss]})"
+echo
+echo "Line drawing, one pattern of 3,600 lines at 640 x 480 (median of 5), patterns per second"
+printf '%-34s %12s %12s %12s\n' "" chromix "SDL2" "SDL2 native"
+printf '%-34s %12s %12s %12s\n' "patterns per second" "${figure[chromix.rate]}" "${figure[sdl.rate]}" "${figure[sdlnative.rate]}"
+printf '%-34s %12s %12s %12s\n' "ratio chromix / SDL2" "" \
+  "$(awk -v a="${figure[chromix.rate]}" -v b="${figure[sdl.rate]}" 'BEGIN { printf "%.2f", a / b }')" \
+  "$(awk -v a="${figure[chromix.rate]}" -v b="${figure[sdlnative.rate]}" 'BEGIN { printf "%.2f", a / b }')"
