@@ -36,9 +36,11 @@ void PasswordGate::askPassword(GatePurpose purpose) {
   readEntry();
   hideTextCursor(app_.pc.video());
   if (EnteredPassword.find(kEsc) == Text::npos) {
-    ExpectedPassword = passwordThatApplies();
-    // Without a password anywhere there is nothing to check.
-    if (ExpectedPassword.empty() || EnteredPassword == ExpectedPassword) PasswordAccepted = 1;
+    const std::optional<Text> expected = passwordThatApplies();
+    ExpectedPassword = expected.value_or(Text());
+    // Without a password anywhere there is nothing to check; a password
+    // file that cannot be read lets no entry through.
+    if (expected && (ExpectedPassword.empty() || EnteredPassword == ExpectedPassword)) PasswordAccepted = 1;
     else denyAccess();
   }
   // What was typed is of no use once compared; keep it no longer.
@@ -108,7 +110,7 @@ Text PasswordGate::waitForKey() {
 
 // The sub-option's own password, else the option's own, else the general
 // one; outside a launch always the general one.
-Text PasswordGate::passwordThatApplies() const {
+std::optional<Text> PasswordGate::passwordThatApplies() const {
   const MainLoop& loop = app_.loop;
   if (Purpose == GatePurpose::Launch) {
     const Text& own = loop.FromSubMenu
@@ -117,8 +119,10 @@ Text PasswordGate::passwordThatApplies() const {
     if (!own.empty()) return own;
   }
   // Read afresh at every call, so a changed file takes effect at once.
+  platform::Dos& dos = app_.pc.dos();
+  if (!dos.exists("psw.men")) return Text();
   std::string contents;
-  if (!app_.pc.dos().readWholeFile("psw.men", contents)) return {};
+  if (!dos.readWholeFile("psw.men", contents)) return std::nullopt;
   return unscramblePassword(contents);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The password gate: a small window that reads a password as stars and
 // compares it with the sub-option's, the option's or the general password.
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -26,7 +27,8 @@ class PasswordGate {
   void drawWindow();
   void readEntry();
   Text waitForKey();
-  Text passwordThatApplies() const;
+  // Nothing when psw.men exists but cannot be read.
+  std::optional<Text> passwordThatApplies() const;
   void denyAccess();
   Porticor& app_;
 };

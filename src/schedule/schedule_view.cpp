@@ -39,15 +39,17 @@ void Schedule::showSchedule() {
   tk.PutText("( Escape to Return )", 22, 32);
   tk.DrawShadow(8, 23, 13, 71);
   app_.useColours(HelpTextColours);
-  if (dos.exists(ScheduleFileName)) {
+  // Read afresh: the view shows the file as it is now, not the table.
+  std::string contents;
+  if (!dos.exists(ScheduleFileName)) {
+    tk.PutText("Auto execute file not found.", 14, 28);
+  } else if (!dos.readWholeFile(ScheduleFileName, contents)) {
+    // Ten free slots would say that the file is empty.
+    tk.PutText("Auto execute file cannot be read.", 14, 28);
+  } else {
     tk.PutText("Key      Freq.       Days         Date      Time", 9, LineColumn);
-    // Read afresh: the view shows the file as it is now, not the table.
-    std::string contents;
-    dos.readWholeFile(ScheduleFileName, contents);
     for (const ScheduledOperation& slot : readScheduleSlots(contents))
       tk.PutText(scheduleLine(slot), slot.KeyNumber + 10, LineColumn);
-  } else {
-    tk.PutText("Auto execute file not found.", 14, 28);
   }
   tk.ShowPointer();
   const bool byButton = app_.loop.waitForKeyOrButton();

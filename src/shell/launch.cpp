@@ -22,6 +22,9 @@ Text dosErrorText(int error) {
 void Launcher::emptyBatchFile() {
   int error;
   platform::DosFile f = app_.pc.dos().create("doit.bat", error);
+  // A batch file that cannot be emptied must not run again after this run:
+  // removing it may still be allowed.
+  if (!f.isOpen()) app_.pc.dos().remove("doit.bat");
   f.close();
 }
 
@@ -70,11 +73,14 @@ void Launcher::batchFileFailed(int error) {
   // Whatever was written would run only part of the option: empty the file
   // so nothing half done is run after the shell ends.
   emptyBatchFile();
+  optionNotStarted("doit.bat cannot be written: " + dosErrorText(error) + ".");
+}
+
+void Launcher::optionNotStarted(const Text& reason) {
   toolkit::Toolkit& tk = app_.tk;
   tk.SaveWholeScreen(2);
   tk.HidePointer();
   const ColourPair& message = app_.colours[MessageColours];
-  Text reason = "doit.bat cannot be written: " + dosErrorText(error) + ".";
   tk.DrawBox(20, 12, 61, 13, "", 2, false, message.fg, message.bg);
   tk.DrawShadow(12, 15, 21, 63);
   app_.useColours(MessageTextColours);

@@ -23,6 +23,10 @@ class Launcher {
   void launchChoice(const MenuRecord& record);
   [[noreturn]] void endRun();
 
+  // Shows why the chosen option was not started, then goes back to the
+  // menu (or the sub-menu window) it was chosen from.
+  [[noreturn]] void optionNotStarted(const Text& reason);
+
   void closeBatchFile() { batch_.close(); }
   void closeAllFiles();
 

@@ -129,6 +129,10 @@ void MainLoop::launchOption(int n) {
 void MainLoop::launchChosenRecord() {
   MenuRecord record = FromSubMenu ? app_.menus.readSubMenuRecord(SubRecordNumber)
                                   : app_.menus.readMenuRecord(ChosenOption);
+  if (record.readError) {
+    const Text& file = FromSubMenu ? app_.menus.SubMenuFileName : app_.menus.MenuFileName;
+    app_.launcher.optionNotStarted(file + " cannot be read: " + dosErrorText(record.readError) + ".");
+  }
   Text line1 = record.command(1);
   if (line1[0] == '#') app_.menus.switchMenu(line1);
   if (line1[0] == '%') {

@@ -17,11 +17,17 @@ Text upperCase(Text s) {
   return s;
 }
 
-std::string readRecord(platform::DosFile& file, int k, size_t length) {
+// Bytes past the end of the file are blanks; so is a record that cannot be
+// read, with the read's error in `error` (else 0).
+std::string readRecord(platform::DosFile& file, int k, size_t length, int& error) {
   std::string bytes(length, ' ');
+  error = 0;
   if (file.isOpen()) {
     long got = file.readAt(static_cast<uint64_t>(k - 1) * length, bytes.data(), length);
-    if (got < 0) got = 0;
+    if (got < 0) {
+      error = static_cast<int>(-got);
+      got = 0;
+    }
     std::fill(bytes.begin() + got, bytes.end(), ' ');
   }
   return bytes;
@@ -90,7 +96,10 @@ void MenuFiles::loadMenuTable() {
   for (int k = 1; k <= MaxOptions; ++k) {
     MenuTable[k] = {};
     if (k > OptionCount) continue;
-    std::string r = readRecord(mnu_, k, MnuRecordLength);
+    int error;
+    std::string r = readRecord(mnu_, k, MnuRecordLength, error);
+    // A menu that cannot be read whole is treated like a missing one.
+    if (error) installerPrompt(InstallerScreen::MissingFile);
     MenuTable[k].Title = TrimRight(r.substr(0, 25));
     MenuTable[k].Description = CentreText(TrimRight(r.substr(625, 50)));
     MenuTable[k].Password = TrimRight(r.substr(675, 25));
@@ -106,7 +115,14 @@ void MenuFiles::loadSubMenuTable() {
   uint64_t length = mn2_.isOpen() ? mn2_.length() : 0;
   int n = static_cast<int>(std::min<uint64_t>(length / Mn2RecordLength, MaxSubRecords));
   for (int k = 1; k <= n; ++k) {
-    std::string r = readRecord(mn2_, k, Mn2RecordLength);
+    int error;
+    std::string r = readRecord(mn2_, k, Mn2RecordLength, error);
+    // A sub-menu file that cannot be read whole gives no sub-menus, as a missing one.
+    if (error) {
+      records.clear();
+      n = 0;
+      break;
+    }
     records.push_back({TrimRight(r.substr(0, 25)),
                        {TrimRight(r.substr(25, 25)), CentreText(TrimRight(r.substr(650, 50))),
                         TrimRight(r.substr(700, 25)), k}});
@@ -123,9 +139,17 @@ void MenuFiles::loadSubMenuTable() {
   SubMenuDue = false;
 }
 
-MenuRecord MenuFiles::readMenuRecord(int k) { return {readRecord(mnu_, k, MnuRecordLength), false}; }
+MenuRecord MenuFiles::readMenuRecord(int k) {
+  MenuRecord record{{}, false};
+  record.bytes = readRecord(mnu_, k, MnuRecordLength, record.readError);
+  return record;
+}
 
-MenuRecord MenuFiles::readSubMenuRecord(int k) { return {readRecord(mn2_, k, Mn2RecordLength), true}; }
+MenuRecord MenuFiles::readSubMenuRecord(int k) {
+  MenuRecord record{{}, true};
+  record.bytes = readRecord(mn2_, k, Mn2RecordLength, record.readError);
+  return record;
+}
 
 void MenuFiles::switchMenu(const Text& commandLine1) {
   if (app_.tk.ReadPointer().buttons != 0) app_.pc.waitTicks(5);

@@ -33,6 +33,7 @@ struct SubMenuEntry {
 struct MenuRecord {
   std::string bytes;
   bool subOption = false;
+  int readError = 0;  // the DOS error of a read that failed (the bytes are then blanks)
   Text title() const { return bytes.substr(subOption ? 25 : 0, 25); }
   Text command(int k) const { return bytes.substr((subOption ? 50 : 25) + 60 * (k - 1), 60); }
 };

@@ -44,7 +44,9 @@ Text settingValue(size_t lineNumber, const Text& line) {
 ShellSettings loadSettings(platform::Dos& dos) {
   ShellSettings s = defaultSettings();
   std::string contents;
-  if (dos.exists("param.men") && dos.readWholeFile("param.men", contents)) {
+  const bool present = dos.exists("param.men");
+  s.unreadableFile = present && !dos.readWholeFile("param.men", contents);
+  if (present && !s.unreadableFile) {
     std::vector<Text> lines = settingsLines(contents, 18);
     for (size_t n = 0; n < 18; ++n) {
       if (n >= lines.size()) {
@@ -59,6 +61,7 @@ ShellSettings loadSettings(platform::Dos& dos) {
 }
 
 int saveSettings(platform::Dos& dos, const ShellSettings& settings) {
+  if (settings.unreadableFile) return platform::doserr::AccessDenied;
   std::string contents;
   for (const Text& value : settings.line) contents += value + "\r\n";
   return dos.replaceFile("param.men", contents);

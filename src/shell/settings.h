@@ -12,6 +12,9 @@ using Text = std::string;
 
 struct ShellSettings {
   std::array<Text, 18> line;  // line[0] is line 1
+  // param.men exists but could not be read: the defaults hold, and the
+  // user's file is never overwritten with them.
+  bool unreadableFile = false;
 
   Text& MenuName() { return line[0]; }
   Text& Banner() { return line[1]; }
@@ -45,7 +48,8 @@ ShellSettings loadSettings(platform::Dos& dos);
 
 // Rewrites param.men with the eighteen values, each followed by CR LF,
 // replacing the old file in one step. Returns 0 or a DOS error code; on an
-// error the old file is left as it was.
+// error, and when the file could not be read at the start, the old file is
+// left as it was.
 int saveSettings(platform::Dos& dos, const ShellSettings& settings);
 
 // The numeric value of a text: leading blanks skipped, an optional minus,

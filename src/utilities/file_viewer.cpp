@@ -38,9 +38,10 @@ void FileViewer::view(const Text& name) {
       return;
     }
     firstPage();
-    const Outcome outcome = browse();
+    const Outcome outcome = readFailed_ ? Outcome::ReadFailed : browse();
     close();
-    if (outcome == Outcome::Closed) return;
+    if (outcome == Outcome::ReadFailed) accessErrorNotice();
+    if (outcome != Outcome::SwitchSize) return;
     large_ = !large_;
   }
 }
@@ -83,6 +84,7 @@ FileViewer::Outcome FileViewer::browse() {
       const uint8_t scanCode = static_cast<uint8_t>(k[1]);
       if (scanCode == key::AltS) return Outcome::SwitchSize;
       act(scanCode);
+      if (readFailed_) return Outcome::ReadFailed;
     }
     // Holding the button on an arrow repeats it once a tick.
     if (byArrow) app_.pc.waitTicks(1);
@@ -170,6 +172,7 @@ void FileViewer::firstPage() {
   next_ = 1;
   longest_ = 0;
   firstColumn_ = 1;
+  readFailed_ = false;
   bool read = true;
   while (next_ <= g_.height && read) {
     read = loadLine(next_, rows_[static_cast<size_t>(next_)], true);
@@ -247,6 +250,7 @@ bool FileViewer::readLine(uint64_t start, Text& line, uint64_t& next) {
   for (bool first = true;; first = false) {
     if (line.size() >= MaxHeldLength) piece.resize(SkipPieceBytes);
     const long got = file_.readAt(at, piece.data(), piece.size());
+    if (got < 0) readFailed_ = true;
     if (got <= 0) {
       next = at;
       return !first;

@@ -22,11 +22,11 @@ class FileViewer {
 
   explicit FileViewer(Porticor& app) : app_(app) {}
   // Shows the file until Esc (the access error notice when it cannot be
-  // opened for reading).
+  // opened or read).
   void view(const Text& name);
 
  private:
-  enum class Outcome { Closed, SwitchSize };
+  enum class Outcome { Closed, SwitchSize, ReadFailed };
   struct Geometry {
     int top, left, height, width;  // the frame's corner; text rows; interior width
     int bottom() const { return top + height + 1; }
@@ -67,6 +67,7 @@ class FileViewer {
   int next_ = 1;                      // the line below the bottom row
   size_t firstColumn_ = 1;            // the first character shown of each line
   size_t longest_ = 0;                // the longest line read so far
+  bool readFailed_ = false;           // a read failed: what is shown is not the file
 };
 
 }  // namespace shell
