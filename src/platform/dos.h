@@ -115,6 +115,9 @@ class Dos {
   uint16_t largestFreeBlock() const;          // in paragraphs
 
   DosDate date();
+  // The hundredths are current when read, but a program that polls for less
+  // than a second to pass counts timer ticks: an idle wait of a program that
+  // read no ticks lasts to the next second (VirtualPc::idle).
   DosTime time();
   bool setDate(int year, int month, int day, std::string& why);
   bool setTime(int hour, int minute, int second, int hundredths, std::string& why);

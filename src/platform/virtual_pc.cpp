@@ -143,7 +143,13 @@ std::string VirtualPc::readKeyNoWait() {
     return std::string(1, s);
   }
   host_.pollInput(*this);
-  if (bda_.bufferEmpty()) idle();
+  if (bda_.bufferEmpty()) {
+    // A program whose last round drew something goes round once more before
+    // it waits: the round after a change of the screen (a blank's first
+    // message, say) belongs to the moment of the change.
+    if (video_.generation() == emptyReadGeneration_ || ++busyPolls_ > kBusyPollsBeforeIdle) idle();
+    emptyReadGeneration_ = video_.generation();
+  }
   uint16_t w;
   if (!bda_.popKey(w)) return "";
   uint8_t ch = w & 0xFF, sc = w >> 8;
@@ -170,6 +176,7 @@ MouseState VirtualPc::readMouse() {
 LocalTime VirtualPc::now() { return host_.now(); }
 
 uint32_t VirtualPc::timerTicks() {
+  ticksWatched_ = true;
   noteBusyPoll();
   uint32_t t = ticksAt(host_.now().microsOfDay);
   bda_.setDword(bda::TimerTicks, t);
@@ -193,7 +200,14 @@ void VirtualPc::waitTicks(int n) {
 
 void VirtualPc::idle() {
   busyPolls_ = 0;
-  host_.waitForInput(*this, tickStart(ticksAt(host_.now().microsOfDay) + 1));
+  // A program that read the tick count since it last waited may be counting
+  // ticks; any other watches the time of day to the second at most (the
+  // shell's clock and its once-a-second work), so nothing it can see
+  // changes before the next second: an idle menu wakes once a second.
+  const int64_t now = host_.now().microsOfDay;
+  const int64_t deadline = ticksWatched_ ? tickStart(ticksAt(now) + 1) : (now / 1'000'000 + 1) * 1'000'000;
+  ticksWatched_ = false;
+  host_.waitForInput(*this, deadline);
   host_.pollInput(*this);
 }
 

@@ -100,7 +100,9 @@ class VirtualPc {
   void waitTicks(int n);
 
   // --- Host hand-off ----------------------------------------------------------
-  // The program found nothing to do: wait for input or the next timer tick.
+  // The program found nothing to do: wait for input, or for the next timer
+  // tick when it has read the tick count since it last waited, else for the
+  // next second.
   void idle();
   // Shows the screen as it is (one step of an exploding window).
   void presentStep() { host_.presentStep(*this); }
@@ -128,6 +130,8 @@ class VirtualPc {
   uint8_t directCharacter_ = 0;  // the character of a direct stroke in flight
   std::optional<uint8_t> pendingScan_;
   int busyPolls_ = 0;
+  bool ticksWatched_ = false;  // timerTicks() read since the last idle()
+  uint64_t emptyReadGeneration_ = ~0ULL;  // the screen's generation at the last empty key read
 };
 
 }  // namespace platform
