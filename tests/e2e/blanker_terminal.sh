@@ -5,18 +5,9 @@
 # a message blank when RebootLock asks for it.
 set -eu
 bin=$1
-dir=$(mktemp -d)
-sock=porticor-blanker-$$
-cleanup() { tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -L "$sock" capture-pane -p || true; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
 command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
-T() { tmux -L "$sock" "$@"; }
-row() { T capture-pane -p | sed -n "$1p"; }
 
-record() {  # title, one command line, description
-  printf '%-25.25s%-60.60s%540s%-50.50s%-25.25s' "$1" "$2" "" "$3" ""
-}
 record "Leave" "exit" "Ends the session" > "$dir/MENU.MNU"
 # param.men: the defaults with RebootLock "Yes".
 printf '%s\r\n' MENU "Press an option's key, or click it, to start it" LPT1: Exploding None Yes \
@@ -30,14 +21,6 @@ stty sane
 EOF
 chmod +x "$dir/waitkey.sh"
 
-wait_for() {  # wait_for TEXT: until the pane shows it (at most 10 s)
-  local i
-  for i in $(seq 100); do
-    T capture-pane -p | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 shell_pid() { pgrep -f "^$bin/porticor\$" | head -1; }
 
 T -f /dev/null new-session -d -x 80 -y 25 "env PS1='prompt\$ ' LANG=C.UTF-8 sh"

@@ -3,21 +3,8 @@
 # terminal (tmux, 80 x 25), driven by keys and raw SGR mouse reports.
 set -eu
 bin=$1
-dir=$(mktemp -d)
-sock=$dir/tmux.sock  # the server's socket lives in the test's own directory
-cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -S "$sock" capture-pane -p || true; exit 1; }
-T() { tmux -S "$sock" "$@"; }
-row() { T capture-pane -p | sed -n "$1p"; }
+source "$(dirname "$0")/lib/common.sh"
 
-# Menu records: title, ten command lines, description, password; a
-# sub-option record starts with its parent's title.
-record() {
-  local title=$1 command=$2 description=$3 password=$4
-  printf '%-25.25s%-60.60s' "$title" "$command"
-  printf '%540s%-50.50s%-25.25s' "" "$description" "$password"
-}
 {
   record "+Payroll" "echo payroll" "Protected option" "pay"
   record "-Tools" "" "A sub-menu" ""
@@ -29,28 +16,6 @@ record() {
 } > "$dir/MENU.MN2"
 # "general", each character code times 7 plus 31.
 for c in 103 101 110 101 114 97 108; do echo $((c * 7 + 31)); done > "$dir/psw.men"
-
-wait_for() {  # wait_for TEXT: until the pane shows it (at most 10 s)
-  local i
-  for i in $(seq 100); do
-    T capture-pane -p | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {  # wait_gone TEXT: until the pane no longer shows it
-  local i
-  for i in $(seq 100); do
-    T capture-pane -p | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-click() {  # click ROW COL BUTTON(0 left, 2 right): press, then release
-  T send-keys -l $'\e[<'"$3;$2;$1M"
-  sleep 0.15
-  T send-keys -l $'\e[<'"$3;$2;$1m"
-}
 
 T -f /dev/null new-session -d -x 80 -y 25 "cd $dir && $bin/porticor; echo porticor-rc=\$?; sleep 600"
 wait_for "Porticor 4.7" || fail "no menu screen"

@@ -5,20 +5,8 @@
 # shows it, and "Edit this menu" opens menu.yaml in the editor and builds it.
 set -eu
 bin=$1
-dir=$(mktemp -d)
-cleanup() { tmux -S "$dir/tmux" kill-server 2>/dev/null || true; rm -rf "$dir"; }
-trap cleanup EXIT
+source "$(dirname "$0")/lib/common.sh"
 command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
-T() { tmux -S "$dir/tmux" "$@"; }
-fail() { echo "FAIL: $*"; echo "--- screen:"; T capture-pane -p || true; exit 1; }
-wait_for() {  # wait_for TEXT: until the pane shows it (at most 10 s)
-  local i
-  for i in $(seq 100); do
-    T capture-pane -p | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 mkdir "$dir/menu"
 # The "editor" renames the first option, as a user would.

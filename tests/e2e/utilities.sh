@@ -5,45 +5,14 @@
 # test must not set the machine's clock.
 set -eu
 bin=$1
-dir=$(mktemp -d)
-sock=$dir/tmux.sock
-cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -S "$sock" capture-pane -p || true; exit 1; }
-T() { tmux -S "$sock" "$@"; }
-row() { T capture-pane -p | sed -n "$1p"; }
+source "$(dirname "$0")/lib/common.sh"
 cursor() { T display -p '#{cursor_flag} #{cursor_x} #{cursor_y}'; }
 
-record() {  # title, command line 1, description
-  printf '%-25.25s%-60.60s%540s%-50.50s%-25s' "$1" "$2" "" "$3" ""
-}
 record "Readme" "%readme.txt" "Shows the read-me file" > "$dir/MENU.MNU"
 for i in $(seq 1 60); do
   printf 'Line %d\tof the read-me %s\r\n' "$i" "$(printf '%*s' $((i * 2)) '' | tr ' ' x)"
 done > "$dir/readme.txt"
 printf 'lf one\nlf two\n' > "$dir/lf.txt"
-
-wait_for() {  # wait_for TEXT: until the pane shows it (at most 10 s)
-  local i
-  for i in $(seq 100); do
-    T capture-pane -p | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  local i
-  for i in $(seq 100); do
-    T capture-pane -p | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-press() {  # press ROW COL BUTTON(0 left, 2 right) SECONDS: hold, then release
-  T send-keys -l $'\e[<'"$3;$2;$1M"
-  sleep "$4"
-  T send-keys -l $'\e[<'"$3;$2;$1m"
-}
 
 T -f /dev/null new-session -d -x 80 -y 25 "cd $dir && $bin/porticor; echo porticor-rc=\$?; sleep 600"
 wait_for "Porticor 4.7" || fail "no menu screen"

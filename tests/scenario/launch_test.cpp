@@ -1,21 +1,15 @@
 // Launching: doit.bat, the usage log, the end of the run.
 #include <gtest/gtest.h>
 
+#include "param_file.h"
 #include "shell_run.h"
 
-using testkit::crlfLines;
 using testkit::crlfSplit;
 using testkit::MenuOption;
+using testkit::paramFile;
 using testkit::ShellRun;
 
 namespace {
-
-std::vector<std::string> paramWith(int line, const std::string& value) {
-  shell::ShellSettings defaults = shell::defaultSettings();
-  std::vector<std::string> p(defaults.line.begin(), defaults.line.end());
-  p[line - 1] = value;
-  return p;
-}
 
 TEST(Launch, BatchFileHoldsEchoOffAndTheRunnableLines) {
   struct Case { std::vector<std::string> commands; std::vector<std::string> batch; };
@@ -45,7 +39,7 @@ TEST(Launch, BatchFileIsEmptiedAtStart) {
 TEST(Launch, CumulativeLogGetsAnEntryAndAnExitLine) {
   ShellRun s(1993, 3, 7, 9, 30, 0);
   s.writeMenu({{"Word processor", {"wp"}, "", ""}});
-  s.dir.write("param.men", crlfLines(paramWith(5, "Cumulative")));
+  s.dir.write("param.men", paramFile({{5, "Cumulative"}}));
   s.dir.write("menu.log", "earlier\r\n");
   s.host.at(2).type("1");
   EXPECT_EQ(s.run(), 0);
@@ -58,14 +52,14 @@ TEST(Launch, DailyLogIsNamedByTheStartDate) {
   {
     ShellRun s;
     s.writeMenu({{"Option", {"x"}, "", ""}});
-    s.dir.write("param.men", crlfLines(paramWith(5, "daily")));
+    s.dir.write("param.men", paramFile({{5, "daily"}}));
     s.host.at(1).type("1");
     s.run();
     EXPECT_FALSE(s.dir.exists("log03-07.men"));
   }
   ShellRun s(1993, 12, 31, 23, 59, 58);
   s.writeMenu({{"Option", {"x"}, "", ""}});
-  s.dir.write("param.men", crlfLines(paramWith(5, "Daily")));
+  s.dir.write("param.men", paramFile({{5, "Daily"}}));
   s.host.at(4).type("1");
   EXPECT_EQ(s.run(), 0);
   std::vector<std::string> log = crlfSplit(s.dir.read("log12-31.men"));
@@ -87,7 +81,7 @@ TEST(Launch, ScreenIsRestoredOrClearedAtTheEnd) {
   }
   ShellRun s;
   s.writeMenu({{"Option", {"x"}, "", ""}});
-  s.dir.write("param.men", crlfLines(paramWith(11, "No")));
+  s.dir.write("param.men", paramFile({{11, "No"}}));
   s.pc().video().setCursorPosition(10, 3);
   s.host.at(1).type("1");
   s.run();
@@ -131,7 +125,7 @@ TEST(Launch, ABatchFileThatCannotBeWrittenIsReportedAndNothingLaunches) {
 TEST(Launch, AFailedSettingsSaveLeavesTheOldFileWhole) {
   ShellRun s;
   s.writeMenu({{"Option", {"x"}, "", ""}});
-  std::string old = crlfLines(paramWith(2, "Old banner"));
+  std::string old = paramFile({{2, "Old banner"}});
   s.dir.write("param.men", old);
   s.host.failFileOp(platform::FileOp::Write, "/param.men.new", platform::doserr::DiskFull, 1);
   s.host.at(1).type("1");
