@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "shell/framed_window.h"
 #include "shell/porticor.h"
 
 namespace shell {
@@ -42,20 +43,11 @@ void Macros::showMacros() {
   tk.HidePointer();
   app_.useColours(HelpColours);
   tk.SaveWholeScreen(1);
-  const ColourPair& help = app_.colours[HelpColours];
-  tk.DrawBox(23, 8, 61, 19, "", 2, app_.state.ExplodingWindows, help.fg, help.bg);
-  tk.PutText("( Macro Key Definitions! )", 7, 29);
-  tk.PutText("( Escape to Return )", 20, 34);
-  tk.DrawShadow(8, 21, 24, 63);
+  drawFramedWindow(app_, HelpColours, {23, 8, 61, 19, "( Macro Key Definitions! )", 29, "( Escape to Return )", 34});
   app_.useColours(HelpTextColours);
   for (int n = 1; n <= 10; ++n)
     tk.PutText("Function " + std::to_string(n) + " = " + MacroRecords[n - 1], n + 8, 28);
-  tk.ShowPointer();
-  const bool byButton = app_.loop.waitForKeyOrButton();
-  tk.RestoreWholeScreen(1);
-  if (byButton) app_.pc.waitTicks(5);
-  app_.loop.resetIdle();
-  app_.useColours(MenuColours);
+  closeFramedWindowOnKeyOrButton(app_);
 }
 
 }  // namespace shell

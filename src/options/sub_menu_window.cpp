@@ -1,6 +1,7 @@
 #include "options/sub_menu_window.h"
 
 #include "options/text_cursor.h"
+#include "shell/framed_window.h"
 #include "shell/porticor.h"
 
 namespace shell {
@@ -83,11 +84,7 @@ void SubMenuWindow::drawWindow() {
   app_.tk.PutTextAttr(entry(1).Description, 23, 15, app_.colours.attribute(MenuColours));
   app_.useColours(PopupColours);
   tk.SaveWholeScreen(1);
-  const ColourPair& popup = app_.colours[PopupColours];
-  tk.DrawBox(27, 7, 56, 13, "", 2, app_.state.ExplodingWindows, popup.fg, popup.bg);
-  tk.PutText("( Options! )", 6, 36);
-  tk.PutText("( Escape to Return )", 14, 32);
-  tk.DrawShadow(7, 15, 28, 58);
+  drawFramedWindow(app_, PopupColours, {27, 7, 56, 13, "( Options! )", 36, "( Escape to Return )", 32});
   SubMenuShown = 0;
   for (int i = 1; i <= 5 && !entry(i).Title.empty(); ++i) {
     drawLine(i, i == 1);

@@ -1,5 +1,6 @@
 // The schedule view (Alt-A): the ten slots of auto.men as the file holds
 // them now, free ones included, with the function key each one types.
+#include "shell/framed_window.h"
 #include "shell/porticor.h"
 
 namespace shell {
@@ -32,12 +33,7 @@ void Schedule::showSchedule() {
   app_.useColours(HelpColours);
   tk.HidePointer();
   tk.SaveWholeScreen(1);
-  const ColourPair& help = app_.colours[HelpColours];
-  tk.DrawBox(12, 8, 69, 21, "", 2, app_.state.ExplodingWindows, help.fg, help.bg);
-  app_.useColours(HelpColours);
-  tk.PutText("( Scheduled Operations! )", 7, 30);
-  tk.PutText("( Escape to Return )", 22, 32);
-  tk.DrawShadow(8, 23, 13, 71);
+  drawFramedWindow(app_, HelpColours, {12, 8, 69, 21, "( Scheduled Operations! )", 30, "( Escape to Return )", 32});
   app_.useColours(HelpTextColours);
   // Read afresh: the view shows the file as it is now, not the table.
   std::string contents;

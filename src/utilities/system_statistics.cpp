@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/framed_window.h"
 #include "shell/porticor.h"
 
 namespace shell {
@@ -66,11 +67,7 @@ void Utilities::showSystemStatistics() {
   const Text cpu = "CPU Chip:     " +
                    (processor < 100 ? Text(6, ' ') : Text(5, ' ')) + "80" + std::to_string(processor);
 
-  const ColourPair& stats = app_.colours[StatsColours];
-  tk.DrawBox(14, 9, 68, 20, "", 2, app_.state.ExplodingWindows, stats.fg, stats.bg);
-  tk.PutText("( System Statistics! )", 8, 31);
-  tk.PutText("( Escape to Return )", 21, 32);
-  tk.DrawShadow(9, 22, 15, 70);
+  drawFramedWindow(app_, StatsColours, {14, 9, 68, 20, "( System Statistics! )", 31, "( Escape to Return )", 32});
 
   app_.useColours(StatsValueColours);
   const struct { int row, col; Text text; } lines[] = {
@@ -92,13 +89,7 @@ void Utilities::showSystemStatistics() {
       {19, 41, "Coprocessor:     " + Machine.coprocessor},
   };
   for (const auto& line : lines) tk.PutText(line.text, line.row, line.col);
-
-  tk.ShowPointer();
-  const bool byButton = app_.loop.waitForKeyOrButton();
-  tk.RestoreWholeScreen(1);
-  if (byButton) pc.waitTicks(5);
-  app_.loop.resetIdle();
-  app_.useColours(MenuColours);
+  closeFramedWindowOnKeyOrButton(app_);
 }
 
 void Utilities::measureMachine() {
