@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,7 +24,8 @@ constexpr int kDefaultSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, S
 
 }  // namespace
 
-int runChildProgram(const std::vector<std::string>& argv, const std::string& directory) {
+int runChildProgram(const std::vector<std::string>& argv, const std::string& directory,
+                    const std::function<void(int pid)>& running) {
   if (argv.empty()) return -1;
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -38,8 +40,18 @@ int runChildProgram(const std::vector<std::string>& argv, const std::string& dir
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGQUIT, &ignore, &previousQuit);
 
+  // The program is a job of its own, in the terminal's foreground when this
+  // process is: a signal that ends this process can then end all of it (the
+  // interpreter and whatever that started). Nothing is delivered until the
+  // job exists, and SIGTTOU, blocked, lets either side hand the terminal over.
+  const bool foreground = isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp();
+  sigset_t all, previousMask;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &previousMask);
   pid_t pid = fork();
   if (pid == 0) {
+    setpgid(0, 0);
+    if (foreground) tcsetpgrp(STDIN_FILENO, getpid());
     for (int s : kDefaultSignals) signal(s, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
@@ -48,6 +60,12 @@ int runChildProgram(const std::vector<std::string>& argv, const std::string& dir
     execvp(args[0], args.data());
     failInChild(report[1]);
   }
+  if (pid > 0) {
+    setpgid(pid, pid);
+    if (foreground) tcsetpgrp(STDIN_FILENO, pid);
+    if (running) running(pid);
+  }
+  sigprocmask(SIG_SETMASK, &previousMask, nullptr);
   close(report[1]);
   int childError = 0;
   ssize_t reported = 0;
@@ -57,9 +75,21 @@ int runChildProgram(const std::vector<std::string>& argv, const std::string& dir
   }
   close(report[0]);
   int status = 0;
-  if (pid > 0)
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (pid > 0) {
+    if (waitpid(pid, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      break;
     }
+    if (!WIFSTOPPED(status)) break;
+    // Stopped (Ctrl-Z): no shell is there to resume the job, so it goes on.
+    kill(-pid, SIGCONT);
+  }
+  if (pid > 0) {
+    sigprocmask(SIG_BLOCK, &all, nullptr);
+    if (running) running(0);
+    if (foreground) tcsetpgrp(STDIN_FILENO, getpgrp());
+    sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+  }
   sigaction(SIGQUIT, &previousQuit, nullptr);
 
   if (pid < 0 || reported == static_cast<ssize_t>(sizeof childError)) return -1;

@@ -31,6 +31,7 @@ struct PutBack {
   char leaveScreen[256]{};
   size_t leaveScreenLength = 0;
   volatile sig_atomic_t ours = 0;
+  volatile sig_atomic_t program = 0;  // process group of the program the terminal is handed to
   bool exists = false;
   struct sigaction previous[std::size(kFatalSignals)]{};
   struct sigaction previousInterrupt {}, previousResize{};
@@ -108,6 +109,8 @@ void putBack() {
 
 void onFatalSignal(int signal) {
   putBack();
+  // A hangup is the program's as well; any other end asks it to end.
+  if (g.program > 0) kill(-g.program, signal == SIGHUP ? SIGHUP : SIGTERM);
   // SA_RESETHAND has put back the default action: the signal, raised again,
   // ends the process when this handler returns.
   raise(signal);
@@ -215,6 +218,8 @@ Tty::Size Tty::size() const {
   if (ioctl(kOutput, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return {};
   return {ws.ws_row, ws.ws_col};
 }
+
+void Tty::setProgram(int processGroup) { g.program = processGroup; }
 
 bool Tty::resized() { return g_resized.exchange(false); }
 

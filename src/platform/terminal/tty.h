@@ -38,6 +38,11 @@ class Tty {
   // Waits until input arrives, `micros` pass or a signal comes.
   Wait wait(int64_t micros);
 
+  // The process group of the program the terminal is handed to now (0:
+  // none). A signal that ends this process ends it too, so that it does not
+  // stay behind on the terminal given back to the user's shell.
+  static void setProgram(int processGroup);
+
   struct Size { int rows = 25, cols = 80; };
   Size size() const;
   // Whether the terminal was resized since the last call.
