@@ -26,10 +26,12 @@ line 11 | grep -q "║    3  Leave" || fail "option 3 placement"
 line 23 | grep -q "Writes marker.txt" || fail "description line"
 line 24 | grep -q "╚Date: " || fail "status line"
 
-# Colours: title yellow on blue, key labels white on red, highlight blue on grey.
+# Colours: key labels white on red (the blank before the key has only a
+# background to show, so its foreground may be any).
 colours=$(T capture-pane -p -e | sed -n 7p)
-printf '%s' "$colours" | grep -q $'\e\[38;5;231m\e\[48;5;124m 1 ' || \
-  printf '%s' "$colours" | grep -q $'\e\[97m\e\[41m 1 ' || fail "key label colours: $(printf '%s' "$colours" | cat -v)"
+printf '%s' "$colours" | grep -qE $'\e\\[48;5;124m( |\e\\[[0-9;]*m)*\e\\[38;5;231m1 ' || \
+  printf '%s' "$colours" | grep -qE $'\e\\[41m( |\e\\[[0-9;]*m)*\e\\[97m1 ' || \
+  printf '%s' "$colours" | grep -qE $'\e\\[38;5;231m\e\\[48;5;124m 1 ' || fail "key label colours: $(printf '%s' "$colours" | cat -v)"
 
 T send-keys 1
 for i in $(seq 100); do [ -f "$dir/marker.txt" ] && break; sleep 0.1; done

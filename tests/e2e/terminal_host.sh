@@ -87,7 +87,7 @@ row 22 | grep -q '╚══*╝' || fail "bottom of the box: $(row 22)"
 row 24 | grep -q '████████████████   ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼' || fail "glyphs: $(row 24)"
 row 21 | grep -q 'video mode 3' || fail "colour mode: $(row 21)"
 colours | sed -n 2p | grep -qF $'\e[38;2;255;255;85m╔' || fail "yellow frame in 24-bit colour"
-colours | sed -n 2p | grep -qF $'\e[48;2;170;0;0m keyecho' || fail "red title in 24-bit colour"
+colours | sed -n 2p | grep -qE $'\e\\[48;2;170;0;0m( |\e\\[[0-9;]*m)*keyecho' || fail "red title in 24-bit colour"
 colours | grep -qF $'\e[48;2;0;0;170m' || fail "blue background in 24-bit colour"
 colours | sed -n 24p | grep -qF $'\e[38;2;170;85;0m█' || fail "brown block in 24-bit colour"
 
@@ -133,7 +133,7 @@ waitFor 'row 18 | grep -q "row 12 col 30 buttons 0"' || fail "right release: $(r
 # The pointer shows the cell under it with its colours inverted (17h becomes 60h).
 T send-keys -t e2e -l $'\e[<35;40;15M'
 waitFor 'row 18 | grep -q "row 15 col 40 buttons 0"' || fail "motion: $(row 18)"
-colours | sed -n 15p | grep -qF $'\e[38;2;0;0;0m\e[48;2;170;85;0m ' || fail "pointer not drawn at row 15"
+colours | sed -n 15p | grep -qF '48;2;170;85;0m ' || fail "pointer not drawn at row 15"
 T send-keys -t e2e -l $'\e[<35;40;16M'
 waitFor 'colours | sed -n 16p | grep -qF "48;2;170;85;0m "' || fail "pointer did not move"
 colours | sed -n 15p | grep -qF '48;2;170;85;0m' && fail "pointer left behind at row 15"

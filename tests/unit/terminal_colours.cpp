@@ -101,5 +101,29 @@ TEST(TerminalColours, MonochromeAttributes) {
   EXPECT_FALSE(invisibleOnMonochrome(0x70));
 }
 
+// From one attribute to the next only what differs is sent.
+TEST(TerminalColours, ChangeSendsOnlyWhatDiffers) {
+  struct Case {
+    uint8_t from, to;
+    ColourDepth depth;
+    const char* sgr;
+  };
+  static const Case cases[] = {
+      {0x1E, 0x1E, ColourDepth::Sixteen, ""},
+      {0x1E, 0x1F, ColourDepth::Sixteen, "\x1B[97m"},
+      {0x1E, 0x4E, ColourDepth::Sixteen, "\x1B[41m"},
+      {0x1E, 0x9E, ColourDepth::Sixteen, "\x1B[5m"},
+      {0x9E, 0x1E, ColourDepth::Sixteen, "\x1B[25m"},
+      {0x1E, 0x70, ColourDepth::Sixteen, "\x1B[30;47m"},
+      {0x1E, 0x16, ColourDepth::Eight, "\x1B[22m"},  // bright yellow to brown: the same 33
+      {0x16, 0x1F, ColourDepth::Eight, "\x1B[1;37m"},
+      {0x1E, 0x1F, ColourDepth::Palette256, "\x1B[38;5;231m"},
+      {0x1E, 0x2E, ColourDepth::TrueColour, "\x1B[48;2;0;170;0m"},
+      {0x07, 0x0F, ColourDepth::Monochrome, "\x1B[0;1m"},  // always whole
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(attributeChangeSgr(c.from, c.to, c.depth), c.sgr) << int(c.from) << " to " << int(c.to);
+}
+
 }  // namespace
 }  // namespace platform

@@ -23,6 +23,36 @@ TEST(TerminalScreenWriter, FirstFrameClearsAndDrawsEverything) {
   EXPECT_GE(out.size(), 2000u);
 }
 
+TEST(TerminalScreenWriter, ClearingPaintsTheCommonestBackgroundWhereTheTerminalHasBce) {
+  ScreenWriter writer(ColourDepth::Sixteen, true, true);
+  Frame f = blueFrame();
+  f.at(3, 5) = {' ', 0x4F};  // one red blank
+  f.at(1, 1) = {' ', 0x1E};  // a blue blank with another foreground looks the same
+  std::string out = writer.update(f);
+  EXPECT_EQ(out, "\x1B[0;93;44m\x1B[H\x1B[2J\x1B[?25l\x1B[3;5H\x1B[41m ") << out;
+}
+
+TEST(TerminalScreenWriter, WithoutBceEveryCellIsDrawn) {
+  ScreenWriter writer(ColourDepth::Sixteen, true);
+  EXPECT_GE(writer.update(blueFrame()).size(), 2000u);
+  ScreenWriter monochrome(ColourDepth::Monochrome, true);
+  Frame grey;
+  grey.at(2, 2) = {'x', 0x07};
+  EXPECT_EQ(monochrome.update(grey), "\x1B[0m\x1B[H\x1B[2J\x1B[?25l\r\n\x1B[Cx")
+      << "monochrome's light grey on black is what clearing leaves";
+}
+
+TEST(TerminalScreenWriter, ABlankOnlyNeedsItsBackground) {
+  ScreenWriter writer(ColourDepth::Sixteen, true);
+  Frame f = blueFrame();
+  f.at(1, 1) = {'A', 0x1E};
+  writer.update(f);
+  f.at(1, 2) = {'B', 0x1E};
+  f.at(1, 3) = {' ', 0x9E};  // blinking blank: as the blue blank it replaces
+  f.at(1, 4) = {'C', 0x1E};
+  EXPECT_EQ(writer.update(f), "\x1B[1;2HB C") << "the blank between is written again, the cheapest way over it";
+}
+
 TEST(TerminalScreenWriter, IdenticalFrameWritesNothing) {
   ScreenWriter writer(ColourDepth::Sixteen, true);
   Frame f = blueFrame();
@@ -75,7 +105,14 @@ TEST(TerminalScreenWriter, Cursor) {
   f.blockCursor = true;
   EXPECT_EQ(writer.update(f), "\x1B[2 q");
   f.cursorCol = 8;
-  EXPECT_EQ(writer.update(f), "\x1B[4;9H");
+  EXPECT_EQ(writer.update(f), " ") << "one column on, the blank written again is the shortest move";
+  f.cursorCol = 20;
+  EXPECT_EQ(writer.update(f), "\x1B[12C");
+  f.cursorRow = 4;
+  f.cursorCol = 0;
+  EXPECT_EQ(writer.update(f), "\r\n");
+  f.cursorRow = 20;
+  EXPECT_EQ(writer.update(f), "\x1B[21;1H");
   f.cursorVisible = false;
   EXPECT_EQ(writer.update(f), "\x1B[?25l");
 }

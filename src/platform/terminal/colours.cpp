@@ -39,31 +39,38 @@ void appendMonochrome(std::string& sgr, uint8_t attribute) {
   if (attribute & 0x08) sgr += ";1";         // intensity
 }
 
+int paletteEntryOf(int dos) {
+  static const std::array<int, 16> kEntries = [] {
+    std::array<int, 16> entries{};
+    for (int i = 0; i < 16; ++i) entries[i] = nearestPaletteEntry(vgaColour(i));
+    return entries;
+  }();
+  return kEntries[dos & 15];
+}
+
+// The SGR parameters of a foreground and of a background at a colour depth
+// (Eight shows a bright foreground as bold, a parameter of its own).
+std::string foregroundParameter(int fg, ColourDepth depth) {
+  switch (depth) {
+    case ColourDepth::TrueColour: return "38;2;" + rgbParameters(vgaColour(fg));
+    case ColourDepth::Palette256: return "38;5;" + std::to_string(paletteEntryOf(fg));
+    case ColourDepth::Sixteen: return std::to_string((fg & 8 ? 90 : 30) + ansiColour(fg));
+    default: return std::to_string(30 + ansiColour(fg));
+  }
+}
+
+std::string backgroundParameter(int bg, ColourDepth depth) {
+  switch (depth) {
+    case ColourDepth::TrueColour: return "48;2;" + rgbParameters(vgaColour(bg));
+    case ColourDepth::Palette256: return "48;5;" + std::to_string(paletteEntryOf(bg));
+    default: return std::to_string(40 + ansiColour(bg));
+  }
+}
+
 void appendColours(std::string& sgr, uint8_t attribute, ColourDepth depth) {
   int fg = attribute & 0x0F, bg = attribute >> 4 & 7;
-  switch (depth) {
-    case ColourDepth::TrueColour:
-      sgr += ";38;2;" + rgbParameters(vgaColour(fg)) + ";48;2;" + rgbParameters(vgaColour(bg));
-      break;
-    case ColourDepth::Palette256: {
-      static const std::array<int, 16> kEntries = [] {
-        std::array<int, 16> entries{};
-        for (int i = 0; i < 16; ++i) entries[i] = nearestPaletteEntry(vgaColour(i));
-        return entries;
-      }();
-      sgr += ";38;5;" + std::to_string(kEntries[fg]) + ";48;5;" + std::to_string(kEntries[bg]);
-      break;
-    }
-    case ColourDepth::Sixteen:
-      sgr += ";" + std::to_string((fg & 8 ? 90 : 30) + ansiColour(fg)) + ";" + std::to_string(40 + ansiColour(bg));
-      break;
-    case ColourDepth::Eight:
-      if (fg & 8) sgr += ";1";
-      sgr += ";" + std::to_string(30 + ansiColour(fg)) + ";" + std::to_string(40 + ansiColour(bg));
-      break;
-    case ColourDepth::Monochrome:
-      break;
-  }
+  if (depth == ColourDepth::Eight && (fg & 8)) sgr += ";1";
+  sgr += ";" + foregroundParameter(fg, depth) + ";" + backgroundParameter(bg, depth);
 }
 
 }  // namespace
@@ -95,6 +102,18 @@ std::string attributeSgr(uint8_t attribute, ColourDepth depth) {
   else appendColours(sgr, attribute, depth);
   if (attribute & 0x80) sgr += ";5";
   return sgr + "m";
+}
+
+std::string attributeChangeSgr(uint8_t from, uint8_t to, ColourDepth depth) {
+  if (depth == ColourDepth::Monochrome) return attributeSgr(to, depth);
+  std::string parameters;
+  auto add = [&](const std::string& p) { parameters += (parameters.empty() ? "" : ";") + p; };
+  const int fromFg = from & 0x0F, toFg = to & 0x0F;
+  if (depth == ColourDepth::Eight && (fromFg & 8) != (toFg & 8)) add(toFg & 8 ? "1" : "22");
+  if (foregroundParameter(fromFg, depth) != foregroundParameter(toFg, depth)) add(foregroundParameter(toFg, depth));
+  if ((from & 0x70) != (to & 0x70)) add(backgroundParameter(to >> 4 & 7, depth));
+  if ((from & 0x80) != (to & 0x80)) add(to & 0x80 ? "5" : "25");
+  return parameters.empty() ? "" : "\x1B[" + parameters + "m";
 }
 
 bool invisibleOnMonochrome(uint8_t attribute) { return (attribute & 0x77) == 0; }

@@ -35,6 +35,10 @@ int nearestPaletteEntry(Rgb colour);
 
 // The complete SGR sequence ("\e[0;...m") for an attribute byte.
 std::string attributeSgr(uint8_t attribute, ColourDepth depth);
+// The shortest SGR sequence that turns what `from` shows into what `to`
+// shows: only the parts that differ (empty when none does). Monochrome
+// attributes combine into one rendition and are always sent whole.
+std::string attributeChangeSgr(uint8_t from, uint8_t to, ColourDepth depth);
 // A monochrome adapter shows nothing of a cell whose attribute is black on
 // black (00h, 08h, 80h, 88h).
 bool invisibleOnMonochrome(uint8_t attribute);

@@ -1,5 +1,6 @@
 #include "platform/terminal/screen_writer.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -34,11 +35,98 @@ void ScreenWriter::invalidate() {
   cursorShape_ = -1;
 }
 
-void ScreenWriter::moveTo(std::string& out, int row, int col) {
+namespace {
+
+int background(uint8_t attribute) { return attribute >> 4 & 7; }
+
+std::string glyphOf(const Cell& cell, ColourDepth depth) {
+  std::string out;
+  bool blank = depth == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
+  appendUtf8(out, blank ? U' ' : cp437ToUnicode(cell.character));
+  return out;
+}
+
+std::string cursorForward(int n) { return n == 1 ? "\x1B[C" : "\x1B[" + std::to_string(n) + "C"; }
+
+}  // namespace
+
+// In colour a blank shows only its background: blanks that differ in the
+// foreground or the blink bit look alike. Monochrome underlines blanks.
+bool ScreenWriter::looksAlike(const Cell& a, const Cell& b) const {
+  if (a == b) return true;
+  return depth_ != ColourDepth::Monochrome && a.character == ' ' && b.character == ' ' &&
+         background(a.attribute) == background(b.attribute);
+}
+
+// Whether the cell, written with the terminal's present attribute, shows
+// as it should.
+bool ScreenWriter::penShows(const Cell& cell) const {
+  return penAttribute_ >= 0 && looksAlike(cell, {cell.character, static_cast<uint8_t>(penAttribute_)});
+}
+
+// The terminal is cleared, with the background most blanks of the frame
+// have when clearing paints the current background: those blanks are then
+// drawn already. Otherwise the clearing's default colours match none of
+// ours (except monochrome's light grey on black), and every cell is drawn.
+void ScreenWriter::clear(std::string& out, const Frame& frame) {
+  invalidate();
+  uint8_t fill = 0x07;
+  const bool colour = depth_ != ColourDepth::Monochrome;
+  if (colour && backColourErase_) {
+    std::array<int, 8> blanks{};
+    for (const Cell& c : frame.cells)
+      if (c.character == ' ') ++blanks[background(c.attribute)];
+    const int most = static_cast<int>(std::max_element(blanks.begin(), blanks.end()) - blanks.begin());
+    for (const Cell& c : frame.cells)
+      if (c.character == ' ' && background(c.attribute) == most) {
+        fill = c.attribute;
+        break;
+      }
+    out += attributeSgr(fill, depth_);
+    penAttribute_ = fill;
+  } else {
+    out += "\x1B[0m";
+    if (!colour) penAttribute_ = fill;  // the default rendition is monochrome's 07h
+  }
+  out += "\x1B[H\x1B[2J";
+  penRow_ = penCol_ = 1;
+  everything_ = colour && !backColourErase_;
+  shown_.emplace();
+  for (Cell& c : shown_->cells) c = {' ', fill};
+}
+
+// The cheapest way from where the terminal's cursor is: the cells between
+// written again when the present attribute shows them as they are, a move
+// forward, a carriage return and line feed to the next row, or an absolute
+// position.
+void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col) {
   if (row == penRow_ && col == penCol_) return;
-  out += "\x1B[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+  std::string best = "\x1B[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+  auto consider = [&best](std::string way) {
+    if (way.size() < best.size()) best = std::move(way);
+  };
+  if (row == penRow_ && penCol_ >= 1 && penCol_ < col) {
+    consider(cursorForward(col - penCol_));
+    std::string cells;
+    bool shows = true;
+    for (int c = penCol_; c < col && shows && cells.size() < best.size(); ++c) {
+      shows = penShows(frame.at(row, c));
+      cells += glyphOf(frame.at(row, c), depth_);
+    }
+    if (shows) consider(cells);
+  }
+  // The next row: a line feed there never scrolls, the screen has 25 rows.
+  if (row == penRow_ + 1 && penRow_ >= 1) consider(col == 1 ? "\r\n" : "\r\n" + cursorForward(col - 1));
+  out += best;
   penRow_ = row;
   penCol_ = col;
+}
+
+void ScreenWriter::setPen(std::string& out, uint8_t attribute) {
+  if (penAttribute_ == attribute) return;
+  out += penAttribute_ < 0 ? attributeSgr(attribute, depth_)
+                           : attributeChangeSgr(static_cast<uint8_t>(penAttribute_), attribute, depth_);
+  penAttribute_ = attribute;
 }
 
 void ScreenWriter::setCursorVisible(std::string& out, bool visible) {
@@ -49,29 +137,27 @@ void ScreenWriter::setCursorVisible(std::string& out, bool visible) {
 
 std::string ScreenWriter::update(const Frame& frame) {
   std::string out;
-  bool everything = !shown_;
-  if (everything) {
-    invalidate();
-    out += "\x1B[0m\x1B[H\x1B[2J";
-    penRow_ = penCol_ = 1;
-  }
+  if (!shown_) clear(out, frame);
   for (int row = 1; row <= ScreenRows; ++row) {
     for (int col = 1; col <= ScreenCols; ++col) {
       const Cell& cell = frame.at(row, col);
-      if (!everything && cell == shown_->at(row, col)) continue;
+      if (!everything_ && looksAlike(cell, shown_->at(row, col))) continue;
       setCursorVisible(out, false);  // no cursor flitting over the picture while it is drawn
-      moveTo(out, row, col);
-      if (penAttribute_ != cell.attribute) {
-        out += attributeSgr(cell.attribute, depth_);
-        penAttribute_ = cell.attribute;
-      }
-      bool blank = depth_ == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
-      appendUtf8(out, blank ? U' ' : cp437ToUnicode(cell.character));
-      // After the last column the terminal waits to wrap: its position is unknown.
+      moveTo(out, frame, row, col);
+      // A blank takes the background alone, so that the pen's foreground
+      // stays for what follows.
+      if (!penShows(cell))
+        setPen(out, cell.character == ' ' && depth_ != ColourDepth::Monochrome && penAttribute_ >= 0
+                        ? static_cast<uint8_t>((penAttribute_ & 0x8F) | (cell.attribute & 0x70))
+                        : cell.attribute);
+      out += glyphOf(cell, depth_);
+      // After the last column the terminal waits to wrap, or has wrapped:
+      // its position is unknown.
       if (++penCol_ > ScreenCols) penRow_ = penCol_ = -1;
     }
   }
   shown_ = frame;
+  everything_ = false;
 
   if (frame.cursorVisible) {
     int shape = frame.blockCursor ? 2 : 4;
@@ -79,7 +165,7 @@ std::string ScreenWriter::update(const Frame& frame) {
       out += "\x1B[" + std::to_string(shape) + " q";
       cursorShape_ = shape;
     }
-    moveTo(out, frame.cursorRow + 1, frame.cursorCol + 1);
+    moveTo(out, frame, frame.cursorRow + 1, frame.cursorCol + 1);
   }
   setCursorVisible(out, frame.cursorVisible);
   return out;

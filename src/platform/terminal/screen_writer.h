@@ -36,12 +36,16 @@ Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse);
 
 class ScreenWriter {
  public:
-  // `cursorShapes`: the terminal understands DECSCUSR (the Linux console prints it).
-  ScreenWriter(ColourDepth depth, bool cursorShapes) : depth_(depth), cursorShapes_(cursorShapes) {}
+  // `cursorShapes`: the terminal understands DECSCUSR (the Linux console
+  // prints it). `backColourErase`: clearing the screen fills it with the
+  // current background colour (terminfo's bce).
+  ScreenWriter(ColourDepth depth, bool cursorShapes, bool backColourErase = false)
+      : depth_(depth), cursorShapes_(cursorShapes), backColourErase_(backColourErase) {}
 
   // The bytes that make the terminal show the frame, given what it shows
   // now; empty when it shows the frame already. The first update, and the
-  // first after invalidate(), clears the terminal and draws every cell.
+  // first after invalidate(), clears the terminal and draws every cell that
+  // the clearing did not already paint.
   std::string update(const Frame& frame);
   // The notice of a terminal too small for the screen; the next update
   // draws everything again.
@@ -50,12 +54,18 @@ class ScreenWriter {
   void invalidate();
 
  private:
-  void moveTo(std::string& out, int row, int col);
+  void clear(std::string& out, const Frame& frame);
+  bool looksAlike(const Cell& a, const Cell& b) const;
+  bool penShows(const Cell& cell) const;
+  void moveTo(std::string& out, const Frame& frame, int row, int col);
+  void setPen(std::string& out, uint8_t attribute);
   void setCursorVisible(std::string& out, bool visible);
 
   ColourDepth depth_;
   bool cursorShapes_;
+  bool backColourErase_;
   std::optional<Frame> shown_;
+  bool everything_ = false;     // the clearing left cells that look like none of ours
   int penAttribute_ = -1;       // -1: unknown
   int penRow_ = -1, penCol_ = -1;  // 1-based position of the terminal's cursor; -1: unknown
   int cursorVisible_ = -1;      // -1 unknown, 0 hidden, 1 shown

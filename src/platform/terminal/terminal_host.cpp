@@ -63,7 +63,7 @@ struct TerminalHost::State {
         depth(depthOf(facts)),
         tty(facts.enterScreen, facts.leaveScreen, kEnterModes, leaveModes(facts.cursorShapes)),
         decoder(facts.keys),
-        writer(depth, facts.cursorShapes) {}
+        writer(depth, facts.cursorShapes, facts.backColourErase) {}
 
   void askForKittyKeyboard();
   void readInput();
@@ -191,7 +191,6 @@ TerminalHost::~TerminalHost() = default;
 
 void TerminalHost::attach(VirtualPc& pc) {
   if (state_->depth == ColourDepth::Monochrome) pc.setDisplayMode(7);
-  state_->present(pc);
 }
 
 void TerminalHost::restore() { state_->tty.release(); }

@@ -7,7 +7,7 @@
 //
 //   platform::TerminalHost host;            // takes over the terminal
 //   platform::VirtualPc pc(host, ".");
-//   host.attach(pc);                        // monochrome mode if need be, first picture
+//   host.attach(pc);                        // monochrome mode if need be
 //   ... run the program ...
 //   pc.handOffTypeAhead();
 //   host.restore();                         // the terminal as it was before
@@ -35,7 +35,8 @@ class TerminalHost : public Host {
   TerminalHost& operator=(const TerminalHost&) = delete;
 
   // Connects the PC: a terminal without colour (or NO_COLOR) makes it a
-  // monochrome machine (video mode 7); then the screen is shown.
+  // monochrome machine (video mode 7). The screen is shown when the
+  // program first waits, with what it has drawn by then.
   void attach(VirtualPc& pc);
   // Hands the terminal back as it was: modes off, the alternate screen
   // left (so the terminal shows what it showed before), cooked mode.

@@ -28,6 +28,7 @@ TerminalFacts readTerminfo(int fd) {
   facts.enterScreen = stringCapability("smcup");
   facts.leaveScreen = stringCapability("rmcup");
   facts.colours = tigetnum("colors");
+  facts.backColourErase = tigetflag("bce") > 0;
 
   struct Named { const char* capability; KeyStroke stroke; };
   const Named named[] = {

@@ -14,6 +14,8 @@ struct TerminalFacts {
   // smcup / rmcup; an xterm's alternate screen when TERM has no entry.
   std::string enterScreen = "\x1B[?1049h", leaveScreen = "\x1B[?1049l";
   int colours = 8;
+  // bce: clearing fills with the current background colour.
+  bool backColourErase = false;
   // DECSCUSR cursor shapes: every emulator but the Linux console takes them.
   bool cursorShapes = true;
   // Key strings of the entry that start with ESC: cursor keys, the editing
