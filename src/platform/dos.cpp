@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/dos_names.h"
 #include "platform/virtual_pc.h"
@@ -16,6 +17,10 @@
 namespace platform {
 
 namespace {
+
+// The block a small read at an offset brings in: a page of 82-byte line
+// pieces or of menu records, for one read of the disk.
+constexpr size_t ReadAheadBytes = 16384;
 
 int dosErrorFromErrno(int e) {
   switch (e) {
@@ -34,7 +39,11 @@ int dosErrorFromErrno(int e) {
 // --- DosFile --------------------------------------------------------------------
 
 DosFile::DosFile(DosFile&& other) noexcept
-    : fd_(other.fd_), hostPath_(std::move(other.hostPath_)), host_(other.host_) {
+    : fd_(other.fd_),
+      hostPath_(std::move(other.hostPath_)),
+      host_(other.host_),
+      readAhead_(std::move(other.readAhead_)),
+      readAheadStart_(other.readAheadStart_) {
   other.fd_ = -1;
 }
 
@@ -44,6 +53,8 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
     fd_ = other.fd_;
     hostPath_ = std::move(other.hostPath_);
     host_ = other.host_;
+    readAhead_ = std::move(other.readAhead_);
+    readAheadStart_ = other.readAheadStart_;
     other.fd_ = -1;
   }
   return *this;
@@ -62,14 +73,34 @@ long DosFile::read(void* buffer, size_t n) {
 long DosFile::readAt(uint64_t offset, void* buffer, size_t n) {
   if (fd_ < 0) return -doserr::InvalidHandle;
   if (int f = host_->injectedFault(FileOp::Read, hostPath_)) return -f;
-  ssize_t got;
-  do got = ::pread(fd_, buffer, n, static_cast<off_t>(offset)); while (got < 0 && errno == EINTR);
-  return got < 0 ? -doserr::ReadFault : got;
+  auto pread = [this](uint64_t at, void* into, size_t count) {
+    ssize_t got;
+    do got = ::pread(fd_, into, count, static_cast<off_t>(at)); while (got < 0 && errno == EINTR);
+    return got;
+  };
+  if (n > ReadAheadBytes) {
+    const ssize_t got = pread(offset, buffer, n);
+    return got < 0 ? -doserr::ReadFault : got;
+  }
+  const bool held = offset >= readAheadStart_ && offset + n <= readAheadStart_ + readAhead_.size();
+  if (!held) {
+    readAhead_.resize(ReadAheadBytes);
+    const ssize_t got = pread(offset, readAhead_.data(), ReadAheadBytes);
+    readAhead_.resize(got < 0 ? 0 : static_cast<size_t>(got));
+    readAheadStart_ = offset;
+    if (got < 0) return -doserr::ReadFault;
+  }
+  // Short only at the end of the file.
+  const size_t from = static_cast<size_t>(offset - readAheadStart_);
+  const size_t count = std::min(n, readAhead_.size() - std::min(from, readAhead_.size()));
+  if (count > 0) std::memcpy(buffer, readAhead_.data() + from, count);
+  return static_cast<long>(count);
 }
 
 int DosFile::write(const void* data, size_t n) {
   if (fd_ < 0) return doserr::InvalidHandle;
   if (int f = host_->injectedFault(FileOp::Write, hostPath_)) return f;
+  readAhead_.clear();
   const char* p = static_cast<const char*>(data);
   while (n > 0) {
     ssize_t put = ::write(fd_, p, n);

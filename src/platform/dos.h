@@ -42,7 +42,9 @@ class DosFile {
   bool isOpen() const { return fd_ >= 0; }
   // Reads up to n bytes at the file position; the count read, or -error.
   long read(void* buffer, size_t n);
-  // Reads up to n bytes at an offset without moving the position.
+  // Reads up to n bytes at an offset without moving the position. Small
+  // reads are served from a block read ahead, as DOS's buffers served a
+  // program's record and line reads.
   long readAt(uint64_t offset, void* buffer, size_t n);
   // Writes all n bytes at the file position; 0 or a DOS error code.
   int write(const void* data, size_t n);
@@ -58,6 +60,8 @@ class DosFile {
   int fd_ = -1;
   std::string hostPath_;
   Host* host_ = nullptr;
+  std::vector<char> readAhead_;  // the file's bytes from readAheadStart_ on
+  uint64_t readAheadStart_ = 0;
 };
 
 // One entry found by a directory search.

@@ -125,6 +125,28 @@ TEST(DosExec, TheCommandTailBecomesTheInterpreterArguments) {
 
 }  // namespace
 
+// Small reads at offsets come from a block read ahead: across its edges,
+// up to the end of the file, and anew after a write through the handle.
+TEST(DosFiles, ReadsAtOffsetsSeeTheFileAsItIs) {
+  Pc p;
+  std::string text;
+  for (int i = 0; text.size() < 40000; ++i) text += std::to_string(i) + ",";
+  p.dir.write("big.txt", text);
+  int error;
+  platform::DosFile f = p.pc.dos().open("big.txt", platform::OpenMode::ReadWrite, error);
+  char buffer[82];
+  for (uint64_t at : std::initializer_list<uint64_t>{0, 100, 16380, 16384, 30000, 16000, text.size() - 10}) {
+    const long got = f.readAt(at, buffer, sizeof buffer);
+    ASSERT_EQ(got, static_cast<long>(std::min<uint64_t>(sizeof buffer, text.size() - at))) << at;
+    EXPECT_EQ(std::string(buffer, static_cast<size_t>(got)), text.substr(at, sizeof buffer)) << at;
+  }
+  EXPECT_EQ(f.readAt(text.size(), buffer, 1), 0);
+  ASSERT_TRUE(f.seek(100));
+  EXPECT_EQ(f.write("XYZ"), 0);
+  EXPECT_EQ(f.readAt(99, buffer, 5), 5);
+  EXPECT_EQ(std::string(buffer, 5), text.substr(99, 1) + "XYZ" + text.substr(103, 1));
+}
+
 TEST(DosFiles, InjectedFaultsStrikeAfterTheOperationsLetThrough) {
   Pc p;
   p.dir.write("data.txt", "abcdef");
