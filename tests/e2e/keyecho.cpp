@@ -114,7 +114,11 @@ int main() {
     platform::TerminalHost host;
     platform::VirtualPc pc(host, ".");
     host.attach(pc);
+    // Like a DOS program, it puts back the screen it found, so that the
+    // terminal shows again what it showed before.
+    const platform::VideoMemory found = pc.video();
     int code = run(pc);
+    pc.video() = found;
     pc.handOffTypeAhead();
     host.restore();
     return code;

@@ -26,6 +26,8 @@ fail() {
 pass() { passed=$((passed + 1)); }
 screen() { T capture-pane -p -t faults 2>/dev/null; }
 pane() { T display -p -t faults "$1"; }
+# One row (1-25) with its colours: a capture of one row starts from no colours.
+rowColours() { T capture-pane -p -e -N -S $(($1 - 1)) -E $(($1 - 1)) -t faults; }
 # Waits up to five seconds for the pane to show a text.
 waitFor() {
   local i
@@ -64,7 +66,7 @@ runs=0
 start() {
   runs=$((runs + 1))
   marker="marker-before-run-$runs"
-  rm -f "$dir/chosen.txt" "$dir/blank.pid" "$dir/param.men"
+  rm -f "$dir/chosen.txt" "$dir/blank.pid"
   T send-keys -t faults "clear; echo $marker; env COMSPEC=/bin/sh $* $bin/porticor; echo \"exit status \$?\"" Enter
   waitFor "Porticor 4.7" || { fail "no menu ($*)"; return 1; }
 }
@@ -156,6 +158,38 @@ for kind in TERM=linux TERM=xterm-256color TERM=vt100 NO_COLOR=1; do
   grep -q "echo second" "$dir/doit.bat" 2>/dev/null || bad="$bad doit.bat does not hold option 2;"
   [ -z "$bad" ] && pass || fail "$kind:$bad"
 done
+
+# --- The screen at the end: put back, or left as the shell left it --------------------------------
+# param.men line 11 "No": the shell clears the screen in the menu colours at
+# its end, and that cleared screen is what stays.
+printf '%s\r\n' MENU "Press an option's key, or click it, to start it" LPT1: Exploding None Yes \
+  MM/DD/YYYY "12 hr." No No No Yes 300 "Press any key" "" Message No No >"$dir/param.men"
+start && {
+  T send-keys -t faults 1
+  if waitFor "exit status 0"; then
+    bad=""
+    [ "$(pane '#{alternate_on}')" = 0 ] || bad="$bad alternate screen on;"
+    [ "$(pane '#{cursor_flag}')" = 1 ] || bad="$bad cursor hidden;"
+    screen | grep -q "$marker" && bad="$bad the earlier content came back;"
+    screen | grep -q "Porticor 4.7" && bad="$bad the menu is still shown;"
+    # The cursor was at the top left when the shell started: the shell's
+    # next output comes there.
+    screen | head -1 | grep -q "^exit status 0" || bad="$bad not written at the top left;"
+    rowColours 12 | grep -qF $'\e[48;5;19m' || bad="$bad row 12 is not blue;"
+    rowColours 25 | grep -qF $'\e[48;5;19m' || bad="$bad row 25 is not blue;"
+    [ -z "$bad" ] && pass || fail "RestoreScreen No:$bad"
+
+  else
+    fail "RestoreScreen No: the shell did not end"
+  fi
+}
+rm -f "$dir/param.men"
+# The default, "Yes": the screen found at the start is put back.
+start && {
+  T send-keys -t faults 1
+  givenBack 0 "RestoreScreen Yes"
+  rowColours 12 | grep -qF $'\e[48;5;19m' && fail "RestoreScreen Yes: blue left on the screen" || pass
+}
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -84,7 +84,16 @@ struct TerminalHost::State {
   int mouseButtons = 0;           // as last given to the driver
   Tty::Size size;
   bool noticeShown = false;
+  const VirtualPc* pc = nullptr;  // attached
+  Frame found;                    // the picture video memory held then
 };
+
+namespace {
+
+// Page 0 without the mouse pointer: a driver that never had a report draws none.
+Frame pictureOf(const VideoMemory& video) { return composeFrame(video, MouseDriver()); }
+
+}  // namespace
 
 // The kitty keyboard protocol makes Esc, Alt and Ctrl keys unambiguous; a
 // terminal that has it answers the query before the device attributes,
@@ -191,9 +200,24 @@ TerminalHost::~TerminalHost() = default;
 
 void TerminalHost::attach(VirtualPc& pc) {
   if (state_->depth == ColourDepth::Monochrome) pc.setDisplayMode(7);
+  state_->pc = &pc;
+  state_->found = pictureOf(pc.video());
 }
 
-void TerminalHost::restore() { state_->tty.release(); }
+void TerminalHost::restore() {
+  State& s = *state_;
+  std::string last;
+  if (s.pc && s.tty.ours() && s.size.rows >= ScreenRows && s.size.cols >= ScreenCols) {
+    const Frame picture = pictureOf(s.pc->video());
+    if (picture.cells != s.found.cells) {
+      s.writer.invalidate();
+      last = s.writer.update(picture) + "\x1B[0m" + (s.facts.cursorShapes ? "\x1B[0 q" : "") + "\x1B[" +
+             std::to_string(picture.cursorRow + 1) + ";" + std::to_string(picture.cursorCol + 1) + "H\x1B[?25h";
+    }
+  }
+  s.tty.release();
+  s.tty.write(last);
+}
 
 LocalTime TerminalHost::now() { return localNow(); }
 
@@ -250,7 +274,7 @@ int TerminalHost::runProgram(VirtualPc& pc, const std::vector<std::string>& argv
 }
 
 void TerminalHost::restartMachine() {
-  restore();
+  state_->tty.release();  // the restart's picture is not the program's last
   _exit(3);
 }
 

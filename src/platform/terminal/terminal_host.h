@@ -10,10 +10,11 @@
 //   host.attach(pc);                        // monochrome mode if need be
 //   ... run the program ...
 //   pc.handOffTypeAhead();
-//   host.restore();                         // the terminal as it was before
+//   host.restore();                         // the terminal handed back
 //
-// The destructor restores as well, and so do SIGTERM, SIGHUP, SIGQUIT and
-// the crash signals before they end the process. SIGINT is ignored: Ctrl-C
+// The destructor hands the terminal back as well (as it was before, with
+// no last picture), and so do SIGTERM, SIGHUP, SIGQUIT and the crash
+// signals before they end the process. SIGINT is ignored: Ctrl-C
 // arrives as the Ctrl and C keys, for the program's own keyboard chain.
 #include <cstdint>
 #include <memory>
@@ -38,8 +39,11 @@ class TerminalHost : public Host {
   // monochrome machine (video mode 7). The screen is shown when the
   // program first waits, with what it has drawn by then.
   void attach(VirtualPc& pc);
-  // Hands the terminal back as it was: modes off, the alternate screen
-  // left (so the terminal shows what it showed before), cooked mode.
+  // The program's end: hands the terminal back (modes off, the alternate
+  // screen left, cooked mode). When the program put back the picture it
+  // found at attach(), the terminal shows what it showed before; when it
+  // left another (a screen cleared in its colours, say), that picture is
+  // drawn on the normal screen, with the cursor where the BIOS has it.
   void restore();
 
   LocalTime now() override;
