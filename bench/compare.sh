@@ -70,17 +70,9 @@ declare -A figure
 
 tmx -f /dev/null new-session -d -x 80 -y 25 -s bench "sleep 1000"
 term=$(tmx show -gv default-terminal)
+mkfifo "$dir/go"
 for program in porticor dialog whiptail; do
   cmd=$(command_of $program)
-  total=0
-  for r in $(seq $runs); do
-    tmx respawn-pane -k -t bench "exec sleep 1000"
-    start=$(micros)
-    tmx respawn-pane -k -t bench "$cmd"
-    until complete $program; do :; done
-    total=$((total + $(micros) - start))
-  done
-  figure[$program.startup]=$((total / runs))
 
   # The bytes: the pane's output piped to a file from before the program
   # starts until its first frame is complete. porticor is started just
@@ -91,7 +83,27 @@ for program in porticor dialog whiptail; do
   until complete $program; do sleep 0.001; done
   sleep 0.05
   tmx pipe-pane -t bench
-  figure[$program.bytes]=$(wc -c < "$dir/$program.bytes")
+  bytes=$(wc -c < "$dir/$program.bytes")
+  figure[$program.bytes]=$bytes
+
+  # Start-up: from the exec of the program to the moment tmux has read the
+  # last byte of that first frame. The pane waits at a fifo until the pipe
+  # that counts its output is open, notes the time and execs the program;
+  # the pipe notes the time when it has read those bytes.
+  printf '#!/bin/bash\nread -r _ < %s\necho "$EPOCHREALTIME" > %s\n%s\n' "$dir/go" "$dir/t0" "$cmd" > "$dir/launch"
+  chmod +x "$dir/launch"
+  total=0
+  for r in $(seq $runs); do
+    rm -f "$dir/t0" "$dir/t1"
+    tmx respawn-pane -k -t bench "$dir/launch"
+    tmx pipe-pane -o -t bench "exec bash -c 'head -c $bytes > /dev/null; echo \$EPOCHREALTIME > $dir/t1; exec cat > /dev/null'"
+    echo > "$dir/go"
+    until [ -s "$dir/t1" ]; do sleep 0.001; done
+    t0=$(< "$dir/t0") t1=$(< "$dir/t1")
+    total=$((total + ${t1/./} - ${t0/./}))
+    tmx pipe-pane -t bench
+  done
+  figure[$program.startup]=$((total / runs))
 done
 tmx kill-session -t bench
 
@@ -170,7 +182,7 @@ ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
 echo
 echo "Sixteen-item menu in tmux 80 x 25, TERM=$term; ratio = peer / porticor (above 1: porticor ahead)"
 printf '%-34s %12s %12s %12s %10s %10s\n' "" porticor dialog whiptail "x dialog" "x whiptail"
-printf '%-34s %12s %12s %12s %10s %10s\n' "start-up to first frame (mean $runs)" \
+printf '%-34s %12s %12s %12s %10s %10s\n' "exec to first frame (mean of $runs)" \
   "$(ms ${figure[porticor.startup]})" "$(ms ${figure[dialog.startup]})" "$(ms ${figure[whiptail.startup]})" \
   "$(ratio ${figure[porticor.startup]} ${figure[dialog.startup]})" "$(ratio ${figure[porticor.startup]} ${figure[whiptail.startup]})"
 printf '%-34s %12s %12s %12s %10s %10s\n' "idle CPU over 10 s" \
