@@ -269,10 +269,8 @@ TEST(Faults, AMacroFileReadErrorLeavesThatMacroEmptyAndTheOthersAsWritten) {
   });
   EXPECT_EQ(s.run(), -1);
   const auto& texts = s.shell().macros.MacroTexts;
-  EXPECT_EQ(texts[0], "f1");
-  EXPECT_EQ(texts[1], "f2");
-  EXPECT_EQ(texts[2], "");
-  EXPECT_EQ(texts[3], "f4");
+  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
+            (std::vector<std::string>{"f1", "f2", "", "f4"}));
 }
 
 TEST(Faults, AMacroFileThatCannotBeOpenedLeavesEveryMacroEmpty) {
