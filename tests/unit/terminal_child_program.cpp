@@ -4,6 +4,8 @@
 
 #include <signal.h>
 
+#include <vector>
+
 #include "platform/terminal/child_program.h"
 
 namespace platform {
@@ -29,6 +31,22 @@ TEST(TerminalChildProgram, ChildGetsDefaultSignals) {
   sigaction(SIGINT, &ignore, &previous);
   EXPECT_EQ(runChildProgram({"sh", "-c", "kill -INT $$; exit 0"}, "."), 128 + 2);
   sigaction(SIGINT, &previous, nullptr);
+}
+
+TEST(TerminalChildProgram, TheChildIsAJobOfItsOwnAndItsGroupIsHeard) {
+  std::vector<int> heard;
+  // Field 5 of /proc/PID/stat is the process group.
+  EXPECT_EQ(runChildProgram({"sh", "-c", "set -- $(cat /proc/$$/stat); test \"$5\" = $$"}, ".",
+                            [&](int group) { heard.push_back(group); }),
+            0);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_GT(heard[0], 0);
+  EXPECT_EQ(heard[1], 0);
+}
+
+TEST(TerminalChildProgram, AStoppedChildGoesOn) {
+  // Nothing would resume it: the wait must not hang.
+  EXPECT_EQ(runChildProgram({"sh", "-c", "kill -STOP $$; exit 5"}, "."), 5);
 }
 
 TEST(TerminalChildProgram, CannotStart) {
