@@ -7,14 +7,10 @@
 # screen the shell leaves at its end stays when it is not the one it found.
 set -u
 bin=$(cd "${1:?usage: terminal_faults.sh BINARY_DIRECTORY}" && pwd)
+source "$(dirname "$0")/lib/common.sh"
 command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
-work=$(mktemp -d)
-dir=$work/menu
-mkdir "$dir"
-socket=$work/tmux
-trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
-T() { tmux -S "$socket" -f /dev/null "$@"; }
 
+# Every check is counted; a failed one does not stop the others.
 passed=0
 failed=0
 fail() {
@@ -38,9 +34,6 @@ waitFor() {
   return 1
 }
 
-# One 700-byte menu record: title, a command line, nine empty ones,
-# description, password.
-record() { printf '%-25.25s%-60.60s%540s%-50.50s%-25.25s' "$1" "$2" "" "$3" ""; }
 {
   record "Write marker" "echo chosen > chosen.txt" "Writes chosen.txt"
   record "Second" "echo second > chosen.txt" "The second option"
@@ -57,7 +50,7 @@ chmod +x "$dir/blank.sh"
 # A new server with a shell in the pane (no core files from SIGSEGV).
 server() {
   T kill-server 2>/dev/null
-  T new-session -d -s faults -x 80 -y 25 "env -i PATH=$PATH HOME=$work LANG=C.UTF-8 TERM=tmux-256color PS1='prompt\$ ' sh"
+  T -f /dev/null new-session -d -s faults -x 80 -y 25 "env -i PATH=$PATH HOME=$dir LANG=C.UTF-8 TERM=tmux-256color PS1='prompt\$ ' sh"
   T set -g window-size manual
   T send-keys -t faults "ulimit -c 0; cd $dir" Enter
 }
