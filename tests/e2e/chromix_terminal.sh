@@ -79,7 +79,7 @@ t send-keys -t chromix "COLORTERM=truecolor '$chromix'; echo chromix-rc=\$?" Ent
 wait_for_blocks || fail "no half-block cells appeared"
 sleep 0.5
 [ "$(flag cursor_flag)" = 0 ] || fail "the cursor is shown while chromix draws"
-screen_e | grep -q $'\e\\[38;2;[0-9]*;[0-9]*;[0-9]*m[▀▄]' || fail "the half-blocks are not in 24-bit colour"
+screen_e | grep -q $'\e\\[38;2;[0-9]*;[0-9]*;[0-9]*m[▀▄█]' || fail "the half-blocks are not in 24-bit colour"
 cells=$(screen | grep -o '[▀▄]' | wc -l)
 echo "truecolor: $cells half-block cells"
 [ "$cells" -ge 20 ] || fail "only $cells half-block cells"
