@@ -20,9 +20,8 @@ for tool in tmux dialog whiptail less; do
   command -v "$tool" >/dev/null || { echo "compare.sh: $tool is not installed" >&2; exit 1; }
 done
 dir=$(mktemp -d)
-sock=porticor-compare-$$
-trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
-tmx() { tmux -L "$sock" "$@"; }
+trap 'tmx kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
+tmx() { tmux -S "$dir/tmux" -f /dev/null "$@"; }
 runs=20
 
 # --- the programs --------------------------------------------------------
@@ -68,7 +67,7 @@ declare -A figure
 
 # --- the menus -----------------------------------------------------------
 
-tmx -f /dev/null new-session -d -x 80 -y 25 -s bench "sleep 1000"
+tmx new-session -d -x 80 -y 25 -s bench "sleep 1000"
 term=$(tmx show -gv default-terminal)
 mkfifo "$dir/go"
 for program in porticor dialog whiptail; do

@@ -7,14 +7,13 @@ set -eu
 bin=$(cd "$1" && pwd)
 build=$(dirname "$bin")
 dir=$(mktemp -d)
-sock=porticor-install-$$
 # cmake --install leaves its list of files in the build directory: the one
 # found there before is put back afterwards, or none.
 manifest=$build/install_manifest.txt
 mkdir "$dir/saved"
 [ -e "$manifest" ] && cp -p "$manifest" "$dir/saved/"
 cleanup() {
-  tmux -L "$sock" kill-server 2>/dev/null || true
+  T kill-server 2>/dev/null || true
   if [ -e "$dir/saved/install_manifest.txt" ]; then cp -p "$dir/saved/install_manifest.txt" "$manifest"; else rm -f "$manifest"; fi
   rm -rf "$dir"
 }
@@ -24,6 +23,9 @@ check() {  # check DESCRIPTION COMMAND...
   local what=$1; shift
   if "$@"; then passed=$((passed + 1)); else echo "FAIL: $what"; failed=$((failed + 1)); fi
 }
+
+# A private tmux server whose socket lives in the temporary directory.
+T() { tmux -S "$dir/tmux" -f /dev/null "$@"; }
 
 prefix=$dir/prefix
 cmake --install "$build" --prefix "$prefix" > "$dir/install.log" || { cat "$dir/install.log"; exit 1; }
@@ -55,18 +57,18 @@ record() {
 }
 mkdir "$dir/menu"
 record "Find chromix" > "$dir/menu/MENU.MNU"
-tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 \
+T new-session -d -x 80 -y 25 \
   "env PATH=/usr/bin:/bin $prefix/bin/porticor-session $dir/menu; echo session-ended > $dir/ended; sleep 30"
 shown() {
   local i
   for i in $(seq 100); do
-    tmux -L "$sock" capture-pane -p | grep -qF -- "$1" && return 0
+    T capture-pane -p | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   return 1
 }
 check "installed porticor-session starts porticor" shown "Find chromix"
-tmux -L "$sock" send-keys 1
+T send-keys 1
 ended() {
   local i
   for i in $(seq 100); do [ -s "$dir/ended" ] && return 0; sleep 0.1; done
