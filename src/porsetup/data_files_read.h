@@ -21,7 +21,7 @@ std::vector<std::string> wholeRecords(const std::string& bytes, size_t length);
 MenuOption mnuFields(const std::string& record);
 SubOption mn2Fields(const std::string& record);
 
-// The forty items of auto.men, as the shell reads them.
+// The forty items of auto.men, read by the shell's own item reader.
 std::vector<std::string> scheduleItems(const std::string& contents);
 std::vector<ScheduleSlot> scheduleSlots(const std::vector<std::string>& items);
 

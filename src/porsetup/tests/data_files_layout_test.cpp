@@ -65,6 +65,8 @@ TEST(DataFileLayout, ScheduleItemsAreReadAsTheShellReadsThem) {
       {" spaced , after \n\n", {"spaced ", "after ", "", ""}},
       {"\"O\",\"12-24-1993\x1A\",\"never\"", {"O", "12-24-1993", "", ""}},
       {"\"unclosed, to the end", {"unclosed, to the end", ""}},
+      // A lone CR after a closing quote is no separator: it ends an empty item.
+      {"\"D\"\r\"\",\"\",\"12:00\"", {"D", "", "", "", "12:00"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> items = scheduleItems(c.file);
