@@ -90,5 +90,8 @@ int main(int argc, char** argv) {
   std::string lines;
   for (int i = 1; i <= 40; ++i) lines += "line " + std::to_string(i) + (i % 3 ? "\r\n" : "\n");
   seed("file_viewer", "pages", viewerInput({pageDown, pageDown, pageDown, right, right}, lines));
+  // A line longer than the viewer holds, with a tab to expand and Ctrl-Z in it.
+  seed("file_viewer", "long_line",
+       viewerInput({down, right, pageDown}, "\t" + std::string(40000, 'x') + "\x1A\r\nshort\r\n\tlast"));
   return 0;
 }
