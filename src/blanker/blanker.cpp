@@ -36,6 +36,7 @@ void Blanker::blankScreen() {
   // The menu comes back as it was drawn, without reading its file again;
   // whatever window was open when the blank began is given up.
   app_.screen.drawMenuScreen(false);
+  tk.ShowPointer();  // the drawing hides it and leaves the showing to its caller
   if (app_.menus.SubMenuDue) app_.menus.loadSubMenuTable();
   throw ToMainLoop{};
 }

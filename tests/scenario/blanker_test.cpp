@@ -253,3 +253,36 @@ TEST(Blanker, AnEarlierOperationDoesNotSpareThePasswordAfterAProgramBlank) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu drawn after a blank shows the mouse pointer again, whatever the
+// blank was and however it ended.
+TEST(Blanker, TheRedrawnMenuShowsThePointerAgain) {
+  struct Case {
+    const char* kind;
+    const char* afterBlank;  // param.men line 17
+    const char* keys;        // typed during the blank: its end, then the password
+  };
+  static const Case cases[] = {
+      {"Message", "No", "x"},    {"None", "No", "x"},       {"Program", "No", ""},
+      {"Message", "Yes", "x\r"}, {"Program", "Yes", "\r"},
+  };
+  for (const Case& c : cases) {
+    ShellRun s;
+    s.writeMenu(threeOptions());
+    s.dir.write("param.men",
+                paramFile({{13, "60"}, {14, kMessage}, {15, "prog"}, {16, c.kind}, {17, c.afterBlank}}));
+    s.shell().blanker.CommandInterpreter = [] { return std::optional<shell::Text>("/bin/sh"); };
+    s.host.at(62);
+    for (const char* k = c.keys; *k; ++k) s.host.after(0.5).type(std::string(1, *k));
+    s.host.at(65).call([&](platform::VirtualPc& pc) {
+      EXPECT_TRUE(menuShown(s)) << c.kind << " " << c.afterBlank << "\n" << s.dump();
+      EXPECT_FALSE(s.shell().blanker.BlankActive) << c.kind << " " << c.afterBlank;
+      EXPECT_TRUE(pc.mouse().pointerShown()) << c.kind << " " << c.afterBlank;
+    });
+    EXPECT_EQ(s.run(0.5), -1) << c.kind << " " << c.afterBlank;
+  }
+}
+
+}  // namespace
