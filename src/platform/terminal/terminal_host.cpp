@@ -26,7 +26,7 @@ constexpr int64_t kEscapeDelayMicros = 25'000;
 // One step of an exploding window: the help window's nine steps take about
 // a fifth of a second, as the retrace-waited writes of a colour adapter did.
 constexpr int64_t kStepMicros = 22'000;
-// How long to wait at the start for the terminal to say what it supports.
+// How long the answer to the start-up query may take to come.
 constexpr int64_t kQueryMicros = 200'000;
 // The type-ahead buffer holds 15 keys; the rest wait in the host.
 constexpr int kTypeAheadRoom = 15;
@@ -66,6 +66,8 @@ struct TerminalHost::State {
         writer(depth, facts.cursorShapes, facts.backColourErase) {}
 
   void askForKittyKeyboard();
+  void takeReply(const TerminalReply& reply);
+  void awaitAnswer();
   void readInput();
   void enqueue(const std::vector<InputEvent>& events);
   void expireIfStale();
@@ -84,6 +86,9 @@ struct TerminalHost::State {
   int mouseButtons = 0;           // as last given to the driver
   Tty::Size size;
   bool noticeShown = false;
+  int64_t askedAt = 0;            // monotonic time of the start-up query
+  bool answered = false;          // its device attributes have come
+  bool kittyKeyboard = false;
   const VirtualPc* pc = nullptr;  // attached
   Frame found;                    // the picture video memory held then
 };
@@ -97,29 +102,32 @@ Frame pictureOf(const VideoMemory& video) { return composeFrame(video, MouseDriv
 
 // The kitty keyboard protocol makes Esc, Alt and Ctrl keys unambiguous; a
 // terminal that has it answers the query before the device attributes,
-// which every terminal answers.
+// which every terminal answers. The answers are taken as they come, while
+// the program starts: nobody waits for them then.
 void TerminalHost::State::askForKittyKeyboard() {
   tty.write("\x1B[?u\x1B[c");
-  int64_t deadline = monotonicMicros() + kQueryMicros;
-  bool kitty = false, answered = false;
-  while (!answered) {
-    int64_t left = deadline - monotonicMicros();
-    if (left <= 0) break;
-    Tty::Wait w = tty.wait(left);
-    if (w == Tty::Wait::Timeout) break;
-    if (w == Tty::Wait::Interrupted) continue;
-    std::string bytes = tty.read();
-    lastInput = monotonicMicros();
-    for (const InputEvent& e : decoder.feed(bytes)) {
-      if (auto* reply = std::get_if<TerminalReply>(&e)) {
-        if (reply->kind == TerminalReply::KittyKeyboardFlags) kitty = true;
-        else answered = true;
-      } else {
-        queue.push_back(e);  // a key typed meanwhile
-      }
-    }
+  askedAt = monotonicMicros();
+}
+
+void TerminalHost::State::takeReply(const TerminalReply& reply) {
+  if (reply.kind != TerminalReply::KittyKeyboardFlags) {
+    answered = true;
+  } else if (!kittyKeyboard) {
+    kittyKeyboard = true;
+    tty.addModes("\x1B[>1u", "\x1B[<u");
   }
-  if (kitty) tty.addModes("\x1B[>1u", "\x1B[<u");
+}
+
+// Before the terminal goes to another program or back to the shell, the
+// answer is waited for, so that it is not read there as typed keys.
+void TerminalHost::State::awaitAnswer() {
+  while (!answered && tty.ours()) {
+    int64_t left = askedAt + kQueryMicros - monotonicMicros();
+    if (left <= 0) return;
+    Tty::Wait w = tty.wait(left);
+    if (w == Tty::Wait::Timeout) return;
+    if (w == Tty::Wait::Input) readInput();
+  }
 }
 
 void TerminalHost::State::readInput() {
@@ -131,8 +139,10 @@ void TerminalHost::State::readInput() {
 }
 
 void TerminalHost::State::enqueue(const std::vector<InputEvent>& events) {
-  for (const InputEvent& e : events)
-    if (!std::holds_alternative<TerminalReply>(e)) queue.push_back(e);  // late answers to the start-up query
+  for (const InputEvent& e : events) {
+    if (auto* reply = std::get_if<TerminalReply>(&e)) takeReply(*reply);
+    else queue.push_back(e);
+  }
 }
 
 void TerminalHost::State::expireIfStale() {
@@ -206,6 +216,7 @@ void TerminalHost::attach(VirtualPc& pc) {
 
 void TerminalHost::restore() {
   State& s = *state_;
+  s.awaitAnswer();
   std::string last;
   if (s.pc && s.tty.ours() && s.size.rows >= ScreenRows && s.size.cols >= ScreenCols) {
     const Frame picture = pictureOf(s.pc->video());
@@ -264,6 +275,7 @@ void TerminalHost::presentStep(VirtualPc& pc) {
 }
 
 int TerminalHost::runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) {
+  state_->awaitAnswer();
   state_->tty.release();
   int status = runChildProgram(argv, directory, Tty::setProgram);
   state_->tty.takeOver();
