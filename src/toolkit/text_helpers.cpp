@@ -52,9 +52,11 @@ void PrepareViewLine(Text& line, int filter) {
 }
 
 Text DirectoryPart(const Text& path) {
-  const size_t lastBackslash = path.rfind('\\');
-  if (lastBackslash == Text::npos) return {};
-  Text directory = path.substr(0, lastBackslash + 1);
+  // DOS takes "/" for "\" in a path, and so do our directory searches: a
+  // name picked from docs/*.txt lies in docs as much as one from docs\*.txt.
+  const size_t lastSeparator = path.find_last_of("\\/");
+  if (lastSeparator == Text::npos) return {};
+  Text directory = path.substr(0, lastSeparator + 1);
   for (char& c : directory)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return directory;

@@ -449,21 +449,29 @@ TEST(FileViewer, APickedNameWithoutABackslashIsOpenedInTheCurrentDirectory) {
   EXPECT_EQ(s.shell().utilities.LastViewedName, "a.txt") << "the blanks of the list's first item are gone";
 }
 
+// The directory search takes either separator, so the picked name keeps
+// the directory whichever of them the specification used.
 TEST(FileViewer, APickedNameGetsTheDirectoryOfTheSpecification) {
-  ShellRun s;
-  s.writeMenu({{"One", {"echo one"}, "", ""}});
-  ::mkdir(s.dir.file("docs").c_str(), 0755);
-  s.dir.write("docs/guide.txt", "the guide\r\n");
-  s.host.at(1).key(kAltV);
-  s.host.at(1.5).press(platform::scan::Delete).press(platform::scan::Delete).press(platform::scan::Delete);
-  s.host.at(1.7).type("docs\\*.txt\r");
-  s.host.at(2.5).type("\r");
-  s.host.at(3).call([&](platform::VirtualPc&) {
-    ASSERT_TRUE(viewerShown(s)) << s.dump();
-    EXPECT_EQ(textRow(s, 1), shownAs("the guide"));
-  });
-  EXPECT_EQ(s.run(), -1);
-  EXPECT_EQ(s.shell().utilities.LastViewedName, "DOCS\\guide.txt");
+  static const struct {
+    const char* spec;
+    const char* viewed;
+  } cases[] = {{"docs\\*.txt", "DOCS\\guide.txt"}, {"docs/*.txt", "DOCS/guide.txt"}};
+  for (const auto& c : cases) {
+    ShellRun s;
+    s.writeMenu({{"One", {"echo one"}, "", ""}});
+    ::mkdir(s.dir.file("docs").c_str(), 0755);
+    s.dir.write("docs/guide.txt", "the guide\r\n");
+    s.host.at(1).key(kAltV);
+    s.host.at(1.5).press(platform::scan::Delete).press(platform::scan::Delete).press(platform::scan::Delete);
+    s.host.at(1.7).type(std::string(c.spec) + "\r");
+    s.host.at(2.5).type("\r");
+    s.host.at(3).call([&](platform::VirtualPc&) {
+      ASSERT_TRUE(viewerShown(s)) << c.spec << "\n" << s.dump();
+      EXPECT_EQ(textRow(s, 1), shownAs("the guide")) << c.spec;
+    });
+    EXPECT_EQ(s.run(), -1) << c.spec;
+    EXPECT_EQ(s.shell().utilities.LastViewedName, c.viewed);
+  }
 }
 
 TEST(FileViewer, ANameOf64CharactersIsNotWrittenIntoTheTopFrame) {

@@ -101,6 +101,8 @@ TEST(DirectoryPart, UpToTheLastBackslashUpperCased) {
       {"a:*.*", ""},
       {"\\", "\\"},
       {"\\util\\bin\\view.exe", "\\UTIL\\BIN\\"},
+      {"/etc/host*", "/ETC/"},
+      {"docs\\sub/*.txt", "DOCS\\SUB/"},
   };
   for (const auto& c : cases) EXPECT_EQ(toolkit::DirectoryPart(c.path), c.directory) << c.path;
 }
