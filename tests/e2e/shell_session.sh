@@ -10,6 +10,7 @@ source "$(dirname "$0")/lib/common.sh"
   record "Write marker" "echo launched > marker.txt" "Writes marker.txt"
   record "Go somewhere" "cd sub" "Changes directory"
   record "Leave" "exit" "Ends the session"
+  printf '%-25.25s%-60.60s%-60.60s%480s%-50.50s%-25.25s' "Wait" "sleep 30" "touch after.txt" "" "Waits" ""
 } > "$dir/MENU.MNU"
 mkdir "$dir/sub"
 
@@ -54,6 +55,16 @@ sock=$dir/tmux-end.sock
 T -f /dev/null new-session -d -x 80 -y 25 "env PS1='prompt\$ ' sh"
 T send-keys "echo BEFORE-THE-SHELL; $bin/porticor-session $dir" Enter
 wait_for "Porticor 4.7" || fail "no menu screen"
+
+# Ctrl-C in a command stops it and the rest of the option's commands; the
+# session goes on with the menu.
+T send-keys 4
+wait_gone "Porticor 4.7" || fail "the waiting command did not start"
+sleep 0.3
+T send-keys C-c
+wait_for "Porticor 4.7" || fail "the menu did not come back after Ctrl-C"
+[ ! -e "$dir/after.txt" ] || fail "the commands after the interrupted one ran"
+
 T send-keys 3
 wait_for "prompt\$" || fail "the session did not end"
 sleep 0.3
