@@ -43,7 +43,8 @@ DosFile::DosFile(DosFile&& other) noexcept
       hostPath_(std::move(other.hostPath_)),
       host_(other.host_),
       readAhead_(std::move(other.readAhead_)),
-      readAheadStart_(other.readAheadStart_) {
+      readAheadStart_(other.readAheadStart_),
+      lengthSeen_(other.lengthSeen_) {
   other.fd_ = -1;
 }
 
@@ -55,6 +56,7 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
     host_ = other.host_;
     readAhead_ = std::move(other.readAhead_);
     readAheadStart_ = other.readAheadStart_;
+    lengthSeen_ = other.lengthSeen_;
     other.fd_ = -1;
   }
   return *this;
@@ -121,8 +123,10 @@ bool DosFile::seek(uint64_t offset) {
 uint64_t DosFile::length() const {
   struct stat st;
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
-  return static_cast<uint64_t>(st.st_size);
+  return lengthSeen_ = static_cast<uint64_t>(st.st_size);
 }
+
+bool DosFile::atEnd(uint64_t offset) const { return offset >= lengthSeen_ && offset >= length(); }
 
 int DosFile::close() {
   if (fd_ < 0) return 0;

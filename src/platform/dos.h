@@ -51,6 +51,11 @@ class DosFile {
   int write(const std::string& text) { return write(text.data(), text.size()); }
   bool seek(uint64_t offset);
   uint64_t length() const;
+  // Whether an offset is at or past the end of the file. The system is
+  // asked only when the offset reaches the length it gave last: a reader
+  // going through a file tests every line, and the file only grows under
+  // it, if at all.
+  bool atEnd(uint64_t offset) const;
   // 0 or a DOS error code (a failed flush of written data shows here).
   int close();
 
@@ -62,6 +67,7 @@ class DosFile {
   Host* host_ = nullptr;
   std::vector<char> readAhead_;  // the file's bytes from readAheadStart_ on
   uint64_t readAheadStart_ = 0;
+  mutable uint64_t lengthSeen_ = 0;  // what length() gave last
 };
 
 // One entry found by a directory search.

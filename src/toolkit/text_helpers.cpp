@@ -1,6 +1,7 @@
 // Small text helpers shared by the menu screen, the file viewer, the file
 // picker and the field editor.
 #include <algorithm>
+#include <string_view>
 
 #include "toolkit/toolkit.h"
 
@@ -29,12 +30,17 @@ Text ExpandTabs(const Text& text, int tabSize) {
   tabSize = std::max(tabSize, 1);
   // The expansion works up to an end marker, so a line holding a NUL as
   // well as a tab ends before its first NUL.
+  const std::string_view source = std::string_view(text).substr(0, text.find('\0'));
+  const size_t size = static_cast<size_t>(tabSize);
   Text expanded;
-  for (char c : text.substr(0, text.find('\0'))) {
-    if (c == Tab)
-      expanded.append(static_cast<size_t>(tabSize) - expanded.size() % static_cast<size_t>(tabSize), ' ');
-    else
-      expanded += c;
+  expanded.reserve(source.size() + static_cast<size_t>(std::count(source.begin(), source.end(), Tab)) * (size - 1));
+  // The text between two tabs goes in one piece: a viewed line may hold
+  // thousands of characters.
+  for (size_t at = 0; at < source.size();) {
+    const size_t tab = std::min(source.find(Tab, at), source.size());
+    expanded.append(source.substr(at, tab - at));
+    if (tab < source.size()) expanded.append(size - expanded.size() % size, ' ');
+    at = tab + 1;
   }
   return expanded;
 }

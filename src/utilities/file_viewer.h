@@ -54,7 +54,7 @@ class FileViewer {
   // length. False at the end of the file (the row is then empty).
   bool loadLine(int number, Text& row, bool updateLongest);
   bool readLine(uint64_t start, Text& line, uint64_t& next);
-  bool atEndOfFile() const { return position_ >= file_.length(); }
+  bool atEndOfFile() const { return file_.atEnd(position_); }
 
   Porticor& app_;
   Geometry g_{};

@@ -147,6 +147,21 @@ TEST(DosFiles, ReadsAtOffsetsSeeTheFileAsItIs) {
   EXPECT_EQ(std::string(buffer, 5), text.substr(99, 1) + "XYZ" + text.substr(103, 1));
 }
 
+TEST(DosFiles, TheEndOfAFileThatGrowsMovesOn) {
+  Pc p;
+  p.dir.write("log.txt", "one\r\n");
+  int error;
+  platform::DosFile reader = p.pc.dos().open("log.txt", platform::OpenMode::Read, error);
+  EXPECT_FALSE(reader.atEnd(0));
+  EXPECT_TRUE(reader.atEnd(5));
+  {
+    platform::DosFile writer = p.pc.dos().append("log.txt", error);
+    EXPECT_EQ(writer.write("two\r\n"), 0);
+  }
+  EXPECT_FALSE(reader.atEnd(5));
+  EXPECT_TRUE(reader.atEnd(10));
+}
+
 TEST(DosFiles, InjectedFaultsStrikeAfterTheOperationsLetThrough) {
   Pc p;
   p.dir.write("data.txt", "abcdef");
