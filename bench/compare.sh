@@ -64,6 +64,11 @@ wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"; }
 peak_rss_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
 
 declare -A figure
+# Timings are noted one a line in a file per figure; the table shows their
+# median, which one slow run among them (the machine busy elsewhere) does
+# not move.
+note() { [ "$r" -ge 1 ] && echo "$2" >> "$dir/samples.$1"; return 0; }
+median() { sort -n "$dir/samples.$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 # --- the menus -----------------------------------------------------------
 
@@ -89,21 +94,24 @@ for program in porticor dialog whiptail; do
   # last byte of that first frame. The pane waits at a fifo until the pipe
   # that counts its output is open, notes the time and execs the program;
   # the pipe notes the time when it has read those bytes.
-  printf '#!/bin/bash\nread -r _ < %s\necho "$EPOCHREALTIME" > %s\n%s\n' "$dir/go" "$dir/t0" "$cmd" > "$dir/launch"
-  chmod +x "$dir/launch"
-  total=0
-  for r in $(seq $runs); do
+  printf '#!/bin/bash\nread -r _ < %s\necho "$EPOCHREALTIME" > %s\n%s\n' "$dir/go" "$dir/t0" "$cmd" > "$dir/launch-$program"
+  chmod +x "$dir/launch-$program"
+done
+# The programs take turns, so that a change in the machine's load meanwhile
+# falls on all of them alike; round 0 warms up and is not counted.
+for r in $(seq 0 $runs); do
+  for program in porticor dialog whiptail; do
     rm -f "$dir/t0" "$dir/t1"
-    tmx respawn-pane -k -t bench "$dir/launch"
-    tmx pipe-pane -o -t bench "exec bash -c 'head -c $bytes > /dev/null; echo \$EPOCHREALTIME > $dir/t1; exec cat > /dev/null'"
+    tmx respawn-pane -k -t bench "$dir/launch-$program"
+    tmx pipe-pane -o -t bench "exec bash -c 'head -c ${figure[$program.bytes]} > /dev/null; echo \$EPOCHREALTIME > $dir/t1; exec cat > /dev/null'"
     echo > "$dir/go"
     until [ -s "$dir/t1" ]; do sleep 0.001; done
     t0=$(< "$dir/t0") t1=$(< "$dir/t1")
-    total=$((total + ${t1/./} - ${t0/./}))
+    note $program.startup $((${t1/./} - ${t0/./}))
     tmx pipe-pane -t bench
   done
-  figure[$program.startup]=$((total / runs))
 done
+for program in porticor dialog whiptail; do figure[$program.startup]=$(median $program.startup); done
 tmx kill-session -t bench
 
 # Idle: each program in a window of its own, all at once, for 10 s.
@@ -129,24 +137,33 @@ done
 "$bin/bench_viewer_large_file" --write "$dir/big.txt"
 printf '%-25.25s%-600.600s%-50.50s%-25.25s' "View the big file" "%big.txt" "A gigabyte of text" "" > "$dir/big.MNU"
 mkdir "$dir/viewer" && mv "$dir/big.MNU" "$dir/viewer/MENU.MNU" && mv "$dir/big.txt" "$dir/viewer/"
+# On the disk before anything is timed: its writing back would fall on
+# whichever program ran first. Read from the page cache by both.
+sync "$dir/viewer/big.txt"
 # porticor's window shows 14 lines and PgDn at line 10,000 shows the last
 # full page; less -S (long lines cut, as the viewer does) goes there by 10000g.
 shows() { [[ $(tmx capture-pane -p) == *"$1"* ]]; }
-viewer_runs=5
+# Both start from the exec of the program, as the menus above; porticor's
+# key for the option is typed before it starts, as type-ahead, so that no
+# round trip of tmux's is counted for it alone.
+viewer_runs=10
 for program in porticor less; do
-  first=0 reach=0 rss=0
-  for r in $(seq $viewer_runs); do
-    tmx new-session -d -x 80 -y 25 -s viewer "sleep 1000"
-    start=$(micros)
-    if [ $program = porticor ]; then
-      tmx respawn-pane -k -t viewer "cd $dir/viewer && exec $bin/porticor"
-      tmx send-keys -t viewer 1
-      until shows "00000014 "; do :; done
-    else
-      tmx respawn-pane -k -t viewer "cd $dir/viewer && exec less -S big.txt"
-      until shows "00000024 "; do :; done
-    fi
-    first=$((first + $(micros) - start))
+  if [ $program = porticor ]; then launched="exec $bin/porticor"; else launched="exec less -S big.txt"; fi
+  printf '#!/bin/bash\nread -r _ < %s\ncd %s\necho "$EPOCHREALTIME" > %s\n%s\n' "$dir/go" "$dir/viewer" "$dir/t0" "$launched" > "$dir/launch-$program"
+  chmod +x "$dir/launch-$program"
+done
+# Round 0 warms up the programs and the file's first pages; it is not counted.
+for r in $(seq 0 $viewer_runs); do
+  for program in porticor less; do
+    if [ $program = porticor ]; then page="00000014 "; else page="00000024 "; fi
+    rm -f "$dir/t0"
+    tmx new-session -d -x 80 -y 25 -s viewer "$dir/launch-$program"
+    [ $program = porticor ] && tmx send-keys -t viewer 1
+    echo > "$dir/go"
+    until shows "$page"; do :; done
+    end=$(micros)
+    start=$(< "$dir/t0")
+    note $program.first $((end - ${start/./}))
     start=$(micros)
     if [ $program = porticor ]; then
       tmx send-keys -t viewer -N 714 PageDown
@@ -154,13 +171,13 @@ for program in porticor less; do
       tmx send-keys -t viewer 10000g
     fi
     until shows "00010000 "; do :; done
-    reach=$((reach + $(micros) - start))
-    rss=$((rss + $(peak_rss_kb "$(tmx display -p -t viewer '#{pane_pid}')")))
+    note $program.reach $(($(micros) - start))
+    note $program.rss "$(peak_rss_kb "$(tmx display -p -t viewer '#{pane_pid}')")"
     tmx kill-session -t viewer
   done
-  figure[$program.first]=$((first / viewer_runs))
-  figure[$program.reach]=$((reach / viewer_runs))
-  figure[$program.rss]=$((rss / viewer_runs))
+done
+for program in porticor less; do
+  for f in first reach rss; do figure[$program.$f]=$(median $program.$f); done
 done
 rm -f "$dir/viewer/big.txt"
 
@@ -181,7 +198,7 @@ ms() { awk -v u="$1" 'BEGIN { printf "%.1f ms", u / 1000 }'; }
 echo
 echo "Sixteen-item menu in tmux 80 x 25, TERM=$term; ratio = peer / porticor (above 1: porticor ahead)"
 printf '%-34s %12s %12s %12s %10s %10s\n' "" porticor dialog whiptail "x dialog" "x whiptail"
-printf '%-34s %12s %12s %12s %10s %10s\n' "exec to first frame (mean of $runs)" \
+printf '%-34s %12s %12s %12s %10s %10s\n' "exec to first frame (median of $runs)" \
   "$(ms ${figure[porticor.startup]})" "$(ms ${figure[dialog.startup]})" "$(ms ${figure[whiptail.startup]})" \
   "$(ratio ${figure[porticor.startup]} ${figure[dialog.startup]})" "$(ratio ${figure[porticor.startup]} ${figure[whiptail.startup]})"
 printf '%-34s %12s %12s %12s %10s %10s\n' "idle CPU over 10 s" \
@@ -194,9 +211,9 @@ printf '%-34s %12s %12s %12s %10s %10s\n' "bytes to the first frame" \
   "${figure[porticor.bytes]}" "${figure[dialog.bytes]}" "${figure[whiptail.bytes]}" \
   "$(ratio ${figure[porticor.bytes]} ${figure[dialog.bytes]})" "$(ratio ${figure[porticor.bytes]} ${figure[whiptail.bytes]})"
 echo
-echo "File viewer on a 1 GB file (mean of $viewer_runs): porticor's \"%\" option against less -S"
+echo "File viewer on a 1 GB file (median of $viewer_runs): porticor's \"%\" option against less -S"
 printf '%-34s %12s %12s %10s\n' "" porticor less "x less"
-printf '%-34s %12s %12s %10s\n' "start to the first page" "$(ms ${figure[porticor.first]})" "$(ms ${figure[less.first]})" \
+printf '%-34s %12s %12s %10s\n' "exec to the first page" "$(ms ${figure[porticor.first]})" "$(ms ${figure[less.first]})" \
   "$(ratio ${figure[porticor.first]} ${figure[less.first]})"
 printf '%-34s %12s %12s %10s\n' "to line 10,000 (PgDn x 714 / 10000g)" "$(ms ${figure[porticor.reach]})" "$(ms ${figure[less.reach]})" \
   "$(ratio ${figure[porticor.reach]} ${figure[less.reach]})"
