@@ -21,12 +21,16 @@ TEST(TerminalSystemClock, DeadlinePastMidnight) {
 }
 
 TEST(TerminalSystemClock, LocalNowIsADayTime) {
-  LocalTime t = localNow();
+  LocalClock clock;
+  LocalTime t = clock.now();
   EXPECT_GE(t.year, 2000);
   EXPECT_GE(t.month, 1);
   EXPECT_LE(t.month, 12);
   EXPECT_GE(t.microsOfDay, 0);
   EXPECT_LT(t.microsOfDay, kDay);
+  // The kept calendar of the second goes on with the clock.
+  LocalTime later = clock.now();
+  EXPECT_TRUE(later.microsOfDay >= t.microsOfDay || later.day != t.day);
 }
 
 }  // namespace

@@ -139,6 +139,8 @@ std::string ScreenWriter::update(const Frame& frame) {
   std::string out;
   if (!shown_) clear(out, frame);
   for (int row = 1; row <= ScreenRows; ++row) {
+    // Most rows of most frames are as shown (the clock's second changed).
+    if (!everything_ && std::equal(&frame.at(row, 1), &frame.at(row, 1) + ScreenCols, &shown_->at(row, 1))) continue;
     for (int col = 1; col <= ScreenCols; ++col) {
       const Cell& cell = frame.at(row, col);
       if (!everything_ && looksAlike(cell, shown_->at(row, col))) continue;

@@ -38,10 +38,14 @@ void current(timespec& ts, tm& local) {
 
 }  // namespace
 
-LocalTime localNow() {
+LocalTime LocalClock::now() {
   timespec ts;
-  tm local;
-  current(ts, local);
+  clock_gettime(CLOCK_REALTIME, &ts);
+  if (ts.tv_sec != second_) {
+    localtime_r(&ts.tv_sec, &calendar_);
+    second_ = ts.tv_sec;
+  }
+  const tm& local = calendar_;
   LocalTime t;
   t.year = local.tm_year + 1900;
   t.month = local.tm_mon + 1;

@@ -1,13 +1,25 @@
 #pragma once
 // The computer's clock in local time, read and (where the process may) set.
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "platform/host.h"
 
 namespace platform {
 
-LocalTime localNow();
+// The local time of the system clock. The calendar of the current second
+// is worked out once and kept: the shell asks for the time many times each
+// second, and the conversion reads the rules of the time zone every time.
+class LocalClock {
+ public:
+  LocalTime now();
+
+ private:
+  time_t second_ = -1;
+  tm calendar_{};
+};
+
 // Set the system clock; false with the reason when that is not permitted
 // or the date or time does not exist.
 bool setLocalDate(int year, int month, int day, std::string& why);

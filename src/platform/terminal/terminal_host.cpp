@@ -85,6 +85,7 @@ struct TerminalHost::State {
   int64_t lastInput = 0;          // monotonic time of the last byte read
   int mouseButtons = 0;           // as last given to the driver
   Tty::Size size;
+  LocalClock clock;
   bool noticeShown = false;
   int64_t askedAt = 0;            // monotonic time of the start-up query
   bool answered = false;          // its device attributes have come
@@ -230,7 +231,7 @@ void TerminalHost::restore() {
   s.tty.write(last);
 }
 
-LocalTime TerminalHost::now() { return localNow(); }
+LocalTime TerminalHost::now() { return state_->clock.now(); }
 
 bool TerminalHost::setDate(int year, int month, int day, std::string& why) {
   return setLocalDate(year, month, day, why);
