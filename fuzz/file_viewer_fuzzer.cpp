@@ -3,6 +3,8 @@
 //
 // The input: the number of keys (its low three bits), the key choices (see
 // strokeFor), then the file.
+#include <algorithm>
+
 #include "fuzz_shell.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,6 +4,8 @@
 //
 // The input: two key choices (see strokeFor), the length of the .MNU part
 // (16 bits, little-endian), the .MNU bytes, then the .MN2 bytes.
+#include <algorithm>
+
 #include "fuzz_shell.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
