@@ -450,8 +450,8 @@ TEST(FileViewer, APickedNameWithoutABackslashIsOpenedInTheCurrentDirectory) {
 }
 
 // The directory search takes either separator, so the picked name keeps
-// the directory whichever of them the specification used.
-TEST(FileViewer, APickedNameGetsTheDirectoryOfTheSpecification) {
+// the directory whichever of them the search pattern used.
+TEST(FileViewer, APickedNameGetsTheDirectoryOfTheSearchPattern) {
   static const struct {
     const char* spec;
     const char* viewed;
