@@ -22,6 +22,14 @@ namespace {
 // pieces or of menu records, for one read of the disk.
 constexpr size_t ReadAheadBytes = 16384;
 
+// A name with a control character in it (a newline, ESC) is not listed:
+// it could not be shown, typed or passed on as the name it is.
+bool holdsControlCharacter(const std::string& name) {
+  return std::any_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+}
+
 int dosErrorFromErrno(int e) {
   switch (e) {
     case ENOENT: return doserr::FileNotFound;
@@ -250,7 +258,7 @@ SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, S
   bool wild = pattern.find_first_of("*?") != std::string::npos;
   while (dirent* e = ::readdir(d)) {
     std::string n = e->d_name;
-    if (n == "." || n == "..") continue;
+    if (n == "." || n == ".." || holdsControlCharacter(n)) continue;
     if (!dosWildcardMatch(pattern, n)) continue;
     std::string full = hostDir + "/" + n;
     struct stat st;
