@@ -54,8 +54,9 @@ CommandAddition::Addition CommandAddition::commandAddition(const Text& line) {
   app_.useColours(AdditionColours);
   ++AdditionCounter;
   tk.HidePointer();
-  if (loop.FromSubMenu) tk.SaveWholeScreen(2);
-  else if (AdditionCounter == 1) tk.SaveWholeScreen(1);
+  // The screen under the window, saved once: a later addition would save
+  // the window itself, and Esc there would leave it standing.
+  if (AdditionCounter == 1) tk.SaveWholeScreen(loop.FromSubMenu ? 2 : 1);
   if (AdditionCounter == 1) drawAdditionWindow();
   else tk.PutText(Text(50, '\xCD'), 18, 16);  // the previous caption off the bottom frame
 

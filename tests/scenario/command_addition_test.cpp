@@ -322,4 +322,25 @@ TEST(CommandAddition, EscFromASubOptionGoesBackToTheSubMenuWindow) {
   EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "dir 'c:'"}));
 }
 
+TEST(CommandAddition, EscAtALaterLineOfASubOptionGivesBackTheSubMenuWindowAsItWas) {
+  ShellRun s;
+  s.writeMenu({{"-Tools", {}, "", ""}}, {{"-Tools", "Lister", {"*dir \"Where", "*ls \"Again"}, "", ""}});
+  std::vector<std::string> window;
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc& pc) {
+    ASSERT_EQ(s.row(6, 36, 12), "( Options! )") << s.dump();
+    window = testkit::screenLines(pc.video());
+  });
+  s.host.at(2).type("\r");
+  s.host.at(2.5).type("c:\r");
+  s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(13, 18, 3), ">ls") << s.dump(); });
+  s.host.at(3.5).press(scan::Esc);
+  s.host.at(4).call([&](platform::VirtualPc& pc) {
+    const std::vector<std::string> now = testkit::screenLines(pc.video());
+    for (int r = 1; r <= 23; ++r) EXPECT_EQ(now[r - 1], window[r - 1]) << "row " << r;
+  });
+  s.host.at(4.5).press(scan::Esc);
+  s.run();
+}
+
 }  // namespace
