@@ -60,7 +60,8 @@ void Launcher::launchChoice(const MenuRecord& record) {
   if ((error = batch_.write("echo off\r\n"))) batchFileFailed(error);
   for (int k = 1; k <= 10; ++k) {
     if (static_cast<unsigned char>(lines[k][0]) <= 32) continue;
-    const Text line = lines[k][0] == '*' ? commandWithArgument(app_.addition.commandAddition(lines[k])) : lines[k];
+    const Text line = lines[k][0] == '*' ? commandWithArgument(app_.addition.commandAddition(lines[k]))
+                                         : app_.pc.dos().hostCommand(lines[k]);
     if ((error = batch_.write(toolkit::TrimRight(line) + "\r\n"))) batchFileFailed(error);
   }
   if ((error = batch_.close())) batchFileFailed(error);
@@ -71,9 +72,10 @@ void Launcher::launchChoice(const MenuRecord& record) {
 
 Text Launcher::commandWithArgument(const CommandAddition::Addition& addition) {
   // The menu's command keeps its meaning to the shell; each typed word is
-  // one literal argument of it.
-  Text line = addition.command;
-  for (const Text& word : argumentWords(addition.argument)) line += " " + shellQuoted(word);
+  // one literal argument of it. Both leave in the host's encoding.
+  const platform::Dos& dos = app_.pc.dos();
+  Text line = dos.hostCommand(addition.command);
+  for (const Text& word : argumentWords(addition.argument)) line += " " + shellQuoted(dos.hostArgument(word));
   return line;
 }
 
