@@ -1,8 +1,8 @@
 #include "platform/host_text.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -11,14 +11,20 @@
 namespace platform {
 
 HostEncoding localeEncoding() {
-  // The environment's locale is set for a moment and the program's own put
-  // back (a separate locale object would do, but a statically linked
-  // program finds no codeset through one).
-  const char* current = ::setlocale(LC_CTYPE, nullptr);
-  const std::string own = current ? current : "C";
-  const bool utf8 = ::setlocale(LC_CTYPE, "") && std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
-  ::setlocale(LC_CTYPE, own.c_str());
-  return utf8 ? HostEncoding::Utf8 : HostEncoding::Bytes;
+  // The locale's name says its codeset (language_territory.codeset@modifier):
+  // reading it there spares a program that starts again after every
+  // command the loading of the locale's files, which setlocale would do.
+  const char* name = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    name = std::getenv(variable);
+    if (name && *name) break;
+  }
+  const char* dot = name ? std::strchr(name, '.') : nullptr;
+  if (!dot) return HostEncoding::Bytes;  // C, POSIX, or a locale of an older codeset
+  std::string codeset;
+  for (const char* c = dot + 1; *c && *c != '@'; ++c)
+    if (*c != '-') codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  return codeset == "utf8" ? HostEncoding::Utf8 : HostEncoding::Bytes;
 }
 
 std::optional<char32_t> nextUtf8(std::string_view text, size_t& i) {
@@ -69,7 +75,8 @@ std::string cp437ToHost(std::string_view text, HostEncoding encoding) {
 
 std::string hostToCp437(std::string_view text, HostEncoding encoding, bool& exact) {
   exact = true;
-  if (encoding == HostEncoding::Bytes) return std::string(text);
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (encoding == HostEncoding::Bytes || ascii) return std::string(text);
   std::string dos;
   dos.reserve(text.size());
   for (size_t i = 0; i < text.size();) {

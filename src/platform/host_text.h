@@ -11,8 +11,8 @@ namespace platform {
 enum class HostEncoding { Utf8, Bytes };
 
 // The encoding of the codeset of the locale the environment names (LC_ALL,
-// LC_CTYPE, LANG), whatever locale the program itself has set; not to be
-// called while another thread uses the locale.
+// LC_CTYPE, LANG, the first that is set), whatever locale the program
+// itself has set.
 HostEncoding localeEncoding();
 
 // The glyph that stands for a character of a host name that code page 437
