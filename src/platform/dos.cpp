@@ -253,11 +253,15 @@ SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, S
   splitDosPath(spec, dirPart, pattern);
   if (pattern.empty()) pattern = "*.*";
   std::string hostDir = dirPart.empty() ? dir_ : names_.hostPathFor(dir_, dirPart);
-  const std::vector<std::string>* names = names_.readDirectory(hostDir);
-  if (!names) return {errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : doserr::AccessDenied, -1};
+  const std::vector<std::string>* read = names_.readDirectory(hostDir);
+  if (!read) return {errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : doserr::AccessDenied, -1};
+  // In byte order, so that names told apart by a number get the same
+  // numbers in every search.
+  std::vector<std::string> names = *read;
+  std::sort(names.begin(), names.end());
   bool wild = pattern.find_first_of("*?") != std::string::npos;
   const HostEncoding encoding = names_.encoding();
-  for (const std::string& n : *names) {
+  for (const std::string& n : names) {
     // A name with a control character in it (a newline, ESC) is not
     // listed: it could not be shown, typed or passed on as the name it is.
     if (holdsControlCharacter(n, encoding)) continue;

@@ -55,7 +55,6 @@ const std::vector<std::string>* NameTable::readDirectory(const std::string& host
     if (n != "." && n != "..") fresh.names.push_back(std::move(n));
   }
   ::closedir(d);
-  std::sort(fresh.names.begin(), fresh.names.end());
   const HostEncoding hostEncoding = encoding();
   for (const std::string& n : fresh.names) {
     bool exact;

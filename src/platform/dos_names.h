@@ -32,10 +32,12 @@ class NameTable {
   // letters as written, so a new file gets the name it was given.
   std::string hostPathFor(const std::string& currentDir, const std::string& dosPath);
 
-  // The names in a host directory, read afresh, in byte order (valid until
-  // the next call); null with errno set when it cannot be read.
+  // The names in a host directory, read afresh, in the order the system
+  // gives them (valid until the next call); null with errno set when it
+  // cannot be read.
   const std::vector<std::string>* readDirectory(const std::string& hostDir);
-  // The DOS form of a name in a directory read by readDirectory.
+  // The DOS form of a name in the directory readDirectory read last. Names
+  // told apart by "~n" get their numbers in the order they are asked for.
   std::string dosName(const std::string& hostDir, const std::string& hostName);
 
   // A word the user typed or picked, in the host's encoding: each path
