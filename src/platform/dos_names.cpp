@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "platform/host.h"
 
@@ -34,6 +35,17 @@ std::string numbered(const std::string& name, int n) {
 
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+// A file system stamps a change with a clock that advances in steps of a
+// few milliseconds: a directory changed that recently may change again
+// under the same stamp, so what was read of it then is not kept.
+bool changedJustNow(const timespec& modified) {
+  constexpr int64_t StampStepNanos = 20'000'000;
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const int64_t age = (static_cast<int64_t>(now.tv_sec) - modified.tv_sec) * 1'000'000'000 + (now.tv_nsec - modified.tv_nsec);
+  return age < StampStepNanos;
+}
+
 }  // namespace
 
 HostEncoding NameTable::encoding() const { return host_.textEncoding(); }
@@ -44,7 +56,7 @@ const std::vector<std::string>* NameTable::readDirectory(const std::string& host
   Listing fresh;
   struct stat st;
   if (::fstat(::dirfd(d), &st) == 0) {
-    fresh.valid = true;
+    fresh.valid = !changedJustNow(st.st_mtim);
     fresh.device = st.st_dev;
     fresh.inode = st.st_ino;
     fresh.modified = st.st_mtim;

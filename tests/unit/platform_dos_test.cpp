@@ -1,6 +1,7 @@
 // The virtual PC's DOS: names, searches, files, the command interpreter.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -117,6 +118,30 @@ TEST(DosNames, HostNamesAreListedInCodePage437AndLeadBackToTheHostsFile) {
   int error;
   dos.create("Gr\x81\xE1" "e.txt", error).close();
   EXPECT_TRUE(p.dir.exists("Gr\xC3\xBC\xC3\x9F" "e.txt"));
+}
+
+// Sets a directory's time of change, as a change at that time would have.
+void stampDirectory(const std::string& path, time_t seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(DosNames, LookUpsSeeEveryFileMadeSinceTheDirectoryWasRead) {
+  Pc p;
+  platform::Dos& dos = p.pc.dos();
+  stampDirectory(p.dir.path(), 946684800);
+  EXPECT_FALSE(dos.exists("MACRO.MEN"));  // the directory is read here
+  // Made by the shell: the same time of change, as within one step of the
+  // file system's clock.
+  int error;
+  dos.create("Other.txt", error).close();
+  stampDirectory(p.dir.path(), 946684800);
+  EXPECT_TRUE(dos.exists("OTHER.TXT"));
+  // Made by another program.
+  p.dir.write("Late.Men", "x");
+  stampDirectory(p.dir.path(), 946684801);
+  EXPECT_TRUE(dos.exists("LATE.MEN"));
+  EXPECT_FALSE(dos.exists("MACRO.MEN"));
 }
 
 TEST(DosNames, UnderAnotherCodesetNamesPassAsBytes) {
