@@ -5,6 +5,7 @@
 // timer tick, so long waits cost no real time.
 #include <cstdint>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -109,6 +110,7 @@ class SimHost : public Host {
   int64_t limit_ = -1;
   std::vector<Event> events_;  // in time order
   size_t nextEvent_ = 0;
+  std::deque<std::function<void(VirtualPc&)>> heldKeys_;  // due, waiting for room in the buffer
   int presentSteps_ = 0, waits_ = 0;
   std::vector<ProgramRun> programs_;
   std::vector<Fault> faults_;
