@@ -27,6 +27,14 @@ Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse) {
   return frame;
 }
 
+void ScreenWriter::place(int terminalRows, int terminalCols) {
+  rows_ = terminalRows;
+  cols_ = terminalCols;
+  top_ = std::max(0, (rows_ - ScreenRows) / 2);
+  left_ = std::max(0, (cols_ - ScreenCols) / 2);
+  invalidate();
+}
+
 void ScreenWriter::invalidate() {
   shown_.reset();
   penAttribute_ = -1;
@@ -48,6 +56,8 @@ std::string glyphOf(const Cell& cell, ColourDepth depth) {
 
 std::string cursorForward(int n) { return n == 1 ? "\x1B[C" : "\x1B[" + std::to_string(n) + "C"; }
 
+std::string cursorTo(int row, int col) { return "\x1B[" + std::to_string(row) + ";" + std::to_string(col) + "H"; }
+
 }  // namespace
 
 // In colour a blank shows only its background: blanks that differ in the
@@ -66,13 +76,18 @@ bool ScreenWriter::penShows(const Cell& cell) const {
 
 // The terminal is cleared, with the background most blanks of the frame
 // have when clearing paints the current background: those blanks are then
-// drawn already. Otherwise the clearing's default colours match none of
-// ours (except monochrome's light grey on black), and every cell is drawn.
+// drawn already (with a margin, in its black). Otherwise the clearing's
+// default colours match none of ours (except monochrome's light grey on
+// black), and every cell is drawn, and the margin too.
 void ScreenWriter::clear(std::string& out, const Frame& frame) {
   invalidate();
   uint8_t fill = 0x07;
   const bool colour = depth_ != ColourDepth::Monochrome;
-  if (colour && backColourErase_) {
+  if (colour && backColourErase_ && margin()) {
+    fill = 0x00;
+    out += attributeSgr(fill, depth_);
+    penAttribute_ = fill;
+  } else if (colour && backColourErase_) {
     std::array<int, 8> blanks{};
     for (const Cell& c : frame.cells)
       if (c.character == ' ') ++blanks[background(c.attribute)];
@@ -89,19 +104,38 @@ void ScreenWriter::clear(std::string& out, const Frame& frame) {
     if (!colour) penAttribute_ = fill;  // the default rendition is monochrome's 07h
   }
   out += "\x1B[H\x1B[2J";
-  penRow_ = penCol_ = 1;
+  penRow_ = 1 - top_;  // in the screen's rows and columns
+  penCol_ = 1 - left_;
   everything_ = colour && !backColourErase_;
+  if (everything_ && margin()) paintMargin(out);
   shown_.emplace();
   for (Cell& c : shown_->cells) c = {' ', fill};
+}
+
+// Black blanks around the screen, where clearing left the default colours.
+void ScreenWriter::paintMargin(std::string& out) {
+  setPen(out, 0x00);
+  auto blanks = [&out](int row, int col, int count) {
+    if (count > 0) out += cursorTo(row, col) + std::string(static_cast<size_t>(count), ' ');
+  };
+  for (int row = 1; row <= rows_; ++row) {
+    if (row <= top_ || row > top_ + ScreenRows) {
+      blanks(row, 1, cols_);
+    } else {
+      blanks(row, 1, left_);
+      blanks(row, left_ + ScreenCols + 1, cols_ - left_ - ScreenCols);
+    }
+  }
+  penRow_ = penCol_ = -1;
 }
 
 // The cheapest way from where the terminal's cursor is: the cells between
 // written again when the present attribute shows them as they are, a move
 // forward, a carriage return and line feed to the next row, or an absolute
-// position.
+// position. Rows and columns are the screen's; the margin is added here.
 void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col) {
   if (row == penRow_ && col == penCol_) return;
-  std::string best = "\x1B[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+  std::string best = cursorTo(row + top_, col + left_);
   auto consider = [&best](std::string way) {
     if (way.size() < best.size()) best = std::move(way);
   };
@@ -116,7 +150,8 @@ void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col
     if (shows) consider(cells);
   }
   // The next row: a line feed there never scrolls, the screen has 25 rows.
-  if (row == penRow_ + 1 && penRow_ >= 1) consider(col == 1 ? "\r\n" : "\r\n" + cursorForward(col - 1));
+  if (row == penRow_ + 1 && penRow_ >= 1)
+    consider(col + left_ == 1 ? "\r\n" : "\r\n" + cursorForward(col + left_ - 1));
   out += best;
   penRow_ = row;
   penCol_ = col;

@@ -52,9 +52,17 @@ class ScreenWriter {
   std::string smallTerminalNotice(int rows, int cols);
   // The terminal's picture is unknown (resized, or another program ran).
   void invalidate();
+  // The terminal's size: a larger one shows the screen in its centre, in a
+  // black margin. The next update draws everything.
+  void place(int terminalRows, int terminalCols);
+  // The terminal's row and column of the screen's cell 1, 1, less one.
+  int top() const { return top_; }
+  int left() const { return left_; }
 
  private:
   void clear(std::string& out, const Frame& frame);
+  bool margin() const { return rows_ > ScreenRows || cols_ > ScreenCols; }
+  void paintMargin(std::string& out);
   bool looksAlike(const Cell& a, const Cell& b) const;
   bool penShows(const Cell& cell) const;
   void moveTo(std::string& out, const Frame& frame, int row, int col);
@@ -70,6 +78,8 @@ class ScreenWriter {
   int penRow_ = -1, penCol_ = -1;  // 1-based position of the terminal's cursor; -1: unknown
   int cursorVisible_ = -1;      // -1 unknown, 0 hidden, 1 shown
   int cursorShape_ = -1;        // DECSCUSR number sent last
+  int rows_ = ScreenRows, cols_ = ScreenCols;  // the terminal's size
+  int top_ = 0, left_ = 0;      // the margin above and left of the screen
 };
 
 }  // namespace platform

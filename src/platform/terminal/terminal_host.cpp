@@ -68,7 +68,9 @@ struct TerminalHost::State {
   void awaitAnswer();
   void readInput();
   void enqueue(const std::vector<InputEvent>& events);
+  MouseReport onScreen(MouseReport report) const;
   void expireIfStale();
+  void measure();
   void present(VirtualPc& pc);
   void terminalReturned();
 
@@ -138,8 +140,22 @@ void TerminalHost::State::enqueue(const std::vector<InputEvent>& events) {
   for (const InputEvent& e : events) {
     if (auto* reply = std::get_if<TerminalReply>(&e)) takeReply(*reply);
     else if (auto* stroke = std::get_if<KeyStroke>(&e)) queue.push(*stroke);
-    else queue.push(std::get<MouseReport>(e));
+    else queue.push(onScreen(std::get<MouseReport>(e)));
   }
+}
+
+// The terminal's cell of a report is the screen's cell less the margin (a
+// report from the margin moves the pointer to the screen's edge).
+MouseReport TerminalHost::State::onScreen(MouseReport report) const {
+  report.row -= writer.top();
+  report.col -= writer.left();
+  return report;
+}
+
+void TerminalHost::State::measure() {
+  size = tty.size();
+  writer.place(size.rows, size.cols);
+  noticeShown = false;
 }
 
 void TerminalHost::State::expireIfStale() {
@@ -148,11 +164,7 @@ void TerminalHost::State::expireIfStale() {
 
 void TerminalHost::State::present(VirtualPc& pc) {
   if (!tty.ours()) return;
-  if (Tty::resized()) {
-    size = tty.size();
-    writer.invalidate();
-    noticeShown = false;
-  }
+  if (Tty::resized()) measure();
   if (size.rows < ScreenRows || size.cols < ScreenCols) {
     if (!noticeShown) tty.write(writer.smallTerminalNotice(size.rows, size.cols));
     noticeShown = true;
@@ -168,14 +180,12 @@ void TerminalHost::State::present(VirtualPc& pc) {
 void TerminalHost::State::terminalReturned() {
   decoder.reset();
   queue.buttonsReleased();
-  size = tty.size();
-  writer.invalidate();
-  noticeShown = false;
+  measure();
 }
 
 TerminalHost::TerminalHost() : state_(std::make_unique<State>(readTerminfo(STDOUT_FILENO))) {
   state_->tty.takeOver();
-  state_->size = state_->tty.size();
+  state_->measure();
   state_->askForKittyKeyboard();
 }
 
@@ -196,7 +206,8 @@ void TerminalHost::restore() {
     if (picture.cells != s.found.cells) {
       s.writer.invalidate();
       last = s.writer.update(picture) + "\x1B[0m" + (s.facts.cursorShapes ? "\x1B[0 q" : "") + "\x1B[" +
-             std::to_string(picture.cursorRow + 1) + ";" + std::to_string(picture.cursorCol + 1) + "H\x1B[?25h";
+             std::to_string(picture.cursorRow + 1 + s.writer.top()) + ";" +
+             std::to_string(picture.cursorCol + 1 + s.writer.left()) + "H\x1B[?25h";
     }
   }
   s.tty.release();
