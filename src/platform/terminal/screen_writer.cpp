@@ -5,8 +5,24 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/terminal/glyph_lookalikes.h"
 
 namespace platform {
+
+GlyphForm GlyphForm::fallback(const std::string& acsPairs, std::string enterAcs, std::string leaveAcs,
+                              std::string enableAcs) {
+  GlyphForm form;
+  form.utf8 = false;
+  if (enterAcs.empty() || leaveAcs.empty()) return form;
+  form.enterAcs = std::move(enterAcs);
+  form.leaveAcs = std::move(leaveAcs);
+  form.enableAcs = std::move(enableAcs);
+  for (size_t i = 0; i + 1 < acsPairs.size(); i += 2) {
+    const auto key = static_cast<unsigned char>(acsPairs[i]);
+    if (key < form.acs.size()) form.acs[key] = acsPairs[i + 1];
+  }
+  return form;
+}
 
 Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse) {
   Frame frame;
@@ -47,18 +63,47 @@ namespace {
 
 int background(uint8_t attribute) { return attribute >> 4 & 7; }
 
-std::string glyphOf(const Cell& cell, ColourDepth depth) {
-  std::string out;
-  bool blank = depth == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
-  appendUtf8(out, blank ? U' ' : cp437ToUnicode(cell.character));
-  return out;
-}
-
 std::string cursorForward(int n) { return n == 1 ? "\x1B[C" : "\x1B[" + std::to_string(n) + "C"; }
 
 std::string cursorTo(int row, int col) { return "\x1B[" + std::to_string(row) + ";" + std::to_string(col) + "H"; }
 
 }  // namespace
+
+// Printable ASCII is itself; without UTF-8 every other glyph is the
+// alternate set's look-alike where the terminal has one, else ASCII's.
+ScreenWriter::Glyph ScreenWriter::glyphOf(const Cell& cell) const {
+  const bool blank = depth_ == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
+  const uint8_t c = blank ? ' ' : cell.character;
+  if (c >= 0x20 && c < 0x7F) return {std::string(1, static_cast<char>(c))};
+  if (glyphs_.utf8) {
+    Glyph g;
+    appendUtf8(g.bytes, cp437ToUnicode(c));
+    return g;
+  }
+  const Lookalike look = lookalikeOf(c);
+  if (look.acs != 0 && glyphs_.acs[static_cast<unsigned char>(look.acs)] != 0)
+    return {std::string(1, glyphs_.acs[static_cast<unsigned char>(look.acs)]), true};
+  return {std::string(1, look.ascii)};
+}
+
+// A blank is a blank in either character set.
+bool ScreenWriter::fitsCharacterSet(const Glyph& glyph) const {
+  return glyph.acs == inAcs_ || glyph.bytes == " ";
+}
+
+void ScreenWriter::put(std::string& out, const Glyph& glyph) {
+  if (!fitsCharacterSet(glyph)) {
+    out += glyph.acs ? glyphs_.enterAcs : glyphs_.leaveAcs;
+    inAcs_ = glyph.acs;
+  }
+  out += glyph.bytes;
+}
+
+void ScreenWriter::leaveAcs(std::string& out) {
+  if (!inAcs_) return;
+  out += glyphs_.leaveAcs;
+  inAcs_ = false;
+}
 
 // In colour a blank shows only its background: blanks that differ in the
 // foreground or the blink bit look alike. Monochrome underlines blanks.
@@ -103,6 +148,9 @@ void ScreenWriter::clear(std::string& out, const Frame& frame) {
     out += "\x1B[0m";
     if (!colour) penAttribute_ = fill;  // the default rendition is monochrome's 07h
   }
+  // The alternate set is made ready, and off, whatever another program left.
+  if (!glyphs_.enterAcs.empty()) out += glyphs_.enableAcs + glyphs_.leaveAcs;
+  inAcs_ = false;
   out += "\x1B[H\x1B[2J";
   penRow_ = 1 - top_;  // in the screen's rows and columns
   penCol_ = 1 - left_;
@@ -144,8 +192,9 @@ void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col
     std::string cells;
     bool shows = true;
     for (int c = penCol_; c < col && shows && cells.size() < best.size(); ++c) {
-      shows = penShows(frame.at(row, c));
-      cells += glyphOf(frame.at(row, c), depth_);
+      const Glyph glyph = glyphOf(frame.at(row, c));
+      shows = penShows(frame.at(row, c)) && fitsCharacterSet(glyph);
+      cells += glyph.bytes;
     }
     if (shows) consider(cells);
   }
@@ -187,7 +236,7 @@ std::string ScreenWriter::update(const Frame& frame) {
         setPen(out, cell.character == ' ' && depth_ != ColourDepth::Monochrome && penAttribute_ >= 0
                         ? static_cast<uint8_t>((penAttribute_ & 0x8F) | (cell.attribute & 0x70))
                         : cell.attribute);
-      out += glyphOf(cell, depth_);
+      put(out, glyphOf(cell));
       // After the last column the terminal waits to wrap, or has wrapped:
       // its position is unknown.
       if (++penCol_ > ScreenCols) penRow_ = penCol_ = -1;
@@ -195,6 +244,7 @@ std::string ScreenWriter::update(const Frame& frame) {
   }
   shown_ = frame;
   everything_ = false;
+  leaveAcs(out);  // so that nothing written after the frame shows in it
 
   if (frame.cursorVisible) {
     int shape = frame.blockCursor ? 2 : 4;

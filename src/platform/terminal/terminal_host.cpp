@@ -49,6 +49,11 @@ void sleepMicros(int64_t micros) {
   }
 }
 
+GlyphForm glyphFormOf(const TerminalFacts& facts) {
+  if (facts.utf8) return {};
+  return GlyphForm::fallback(facts.acsPairs, facts.enterAcs, facts.leaveAcs, facts.enableAcs);
+}
+
 ColourDepth depthOf(const TerminalFacts& facts) {
   return chooseColourDepth(std::getenv("NO_COLOR") != nullptr, std::getenv("COLORTERM"), facts.colours);
 }
@@ -59,9 +64,10 @@ struct TerminalHost::State {
   explicit State(TerminalFacts f)
       : facts(std::move(f)),
         depth(depthOf(facts)),
-        tty(facts.enterScreen, facts.leaveScreen, kEnterModes, leaveModes(facts.cursorShapes)),
+        glyphs(glyphFormOf(facts)),
+        tty(facts.enterScreen, facts.leaveScreen, kEnterModes, glyphs.leaveAcs + leaveModes(facts.cursorShapes)),
         decoder(facts.keys),
-        writer(depth, facts.cursorShapes, facts.backColourErase) {}
+        writer(depth, facts.cursorShapes, facts.backColourErase, glyphs) {}
 
   void askForKittyKeyboard();
   void takeReply(const TerminalReply& reply);
@@ -76,6 +82,7 @@ struct TerminalHost::State {
 
   TerminalFacts facts;
   ColourDepth depth;
+  GlyphForm glyphs;
   Tty tty;
   InputDecoder decoder;
   ScreenWriter writer;
