@@ -11,7 +11,7 @@ constexpr char CarriageReturn = '\r', LineFeed = '\n', CtrlZ = 26;
 // Most lines end within the first small piece, which the file's read-ahead
 // serves; a line that goes on is read in ever larger pieces, up to blocks
 // as large as reading and looking through them is quick.
-constexpr size_t FirstPieceBytes = 256, SecondPieceBytes = 16384, BlockBytes = 262144;
+constexpr size_t FirstPieceBytes = 256, SecondPieceBytes = 16384, BlockBytes = 1 << 20;
 constexpr size_t FirstBackwardPieceBytes = 4096;
 // The pieces of 82 bytes a line was once read in: a Ctrl-Z at the end of one
 // was taken for the end of the file.

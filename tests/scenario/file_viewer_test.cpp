@@ -3,6 +3,7 @@
 // arrows, and the notices.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "param_file.h"
 #include "shell_run.h"
@@ -378,6 +379,79 @@ TEST(FileViewer, TheLargeWindowNamesEndAndF7InItsBottomFrame) {
   s.host.at(2).key(kAltS);
   s.host.at(2.5).call([&](platform::VirtualPc&) {
     EXPECT_EQ(s.row(25, 1, 17), "\xC8 \x1B ( End, F7 )\xCD(") << s.dump();
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, AUtf8FileShowsOneGlyphACharacterAndScrollsByCharacters) {
+  ShellRun s;
+  viewOption(s, "gruss.txt");
+  s.dir.write("gruss.txt", "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\r\nna\xC3\xAFve caf\xC3\xA9 \xE2\x82\xAC" "5\r\n");
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), shownAs("Gr\x81\xE1" "e aus K\x94ln")) << s.dump();
+    EXPECT_EQ(textRow(s, 2), shownAs("na\x8Bve caf\x82 \xA8" "5"));
+  });
+  s.host.at(2).press(platform::scan::Right);
+  s.host.at(2.5).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), shownAs("r\x81\xE1" "e aus K\x94ln")); });
+  // The longest line is 14 characters (17 bytes): Right stops at 15.
+  s.host.at(3);
+  for (int i = 0; i < 20; ++i) s.host.press(platform::scan::Right);
+  s.host.at(4).press(platform::scan::Left);
+  s.host.at(4.5).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), shownAs("n")); });
+  // A text typed in code page 437 is looked for as the file writes it.
+  s.host.at(5).key(kCtrlLeft).key(kCtrlF).type("CAF\x82\r");
+  s.host.at(5.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), shownAs("na\x8Bve caf\x82 \xA8" "5")) << s.dump();
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, ACodePage437FileShowsItsBytesAsGlyphs) {
+  ShellRun s;
+  viewOption(s, "dos.txt");
+  s.dir.write("dos.txt", "Gr\x81\xE1" "e\r\n\xC9\xCD\xBB\r\n");
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), shownAs("Gr\x81\xE1" "e"));
+    EXPECT_EQ(textRow(s, 2), shownAs("\xC9\xCD\xBB"));
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+// A first line of some gigabytes, or megabytes, with no end (a sparse file:
+// it takes no room on the disk).
+void writeOverlongFirstLine(ShellRun& s, const std::string& name, long long bytes) {
+  s.dir.write(name, "The first line runs on");
+  ASSERT_EQ(::truncate(s.dir.file(name).c_str(), bytes), 0);
+}
+
+TEST(FileViewer, EscClosesTheWindowWhileTheEndOfAnOverlongLineIsLookedFor) {
+  ShellRun s;
+  viewOption(s, "overlong.txt");
+  writeOverlongFirstLine(s, "overlong.txt", 2LL << 30);
+  // Were the whole line read before Esc is seen, the reads would fail at
+  // about 100 MB and the access error notice would show.
+  s.host.failFileOp(platform::FileOp::Read, "/overlong.txt", platform::doserr::ReadFault, 1, 100);
+  int stepsBefore = 0;
+  s.host.at(1).call([&](platform::VirtualPc&) { stepsBefore = s.host.presentSteps(); });
+  s.host.at(1).type("1").press(platform::scan::Esc);
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    EXPECT_GT(s.host.presentSteps(), stepsBefore) << "what was read was shown";
+    EXPECT_FALSE(viewerShown(s));
+    EXPECT_TRUE(menuShown(s)) << s.dump();
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, KeysTypedWhileAnOverlongLineIsReadActAfterIt) {
+  ShellRun s;
+  viewOption(s, "overlong.txt");
+  writeOverlongFirstLine(s, "overlong.txt", 64LL << 20);
+  s.host.at(1).type("1").key(kAltS);
+  s.host.at(5).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(largeViewerShown(s)) << s.dump();
+    EXPECT_EQ(s.row(2, 3, 22), "The first line runs on");
   });
   EXPECT_EQ(s.run(), -1);
 }
