@@ -293,16 +293,16 @@ DiskSpace Dos::diskFree(uint8_t drive) const {
   DiskSpace d;
   if (drive != 0 && drive != 3) return d;  // only C: exists
   if (pc_.profile().disk) return *pc_.profile().disk;
-  struct statvfs v;
-  if (::statvfs(dir_.c_str(), &v) != 0) return d;
+  const std::optional<HostDisk> host = hostDisk(drive);
+  if (!host) return d;
   // Function 36h reports 16-bit figures. A FAT disk of this size would have
   // clusters just large enough to count it in 65535 of them, at most 64
   // sectors (the 32 KB clusters of a 2 GB disk); counts beyond that are
   // capped as DOS caps them.
   constexpr uint64_t SectorBytes = 512, MaxClusters = 0xFFFF, MaxSectorsPerCluster = 64;
-  const uint64_t fragment = v.f_frsize ? v.f_frsize : 4096;
-  const uint64_t totalBytes = static_cast<uint64_t>(v.f_blocks) * fragment;
-  const uint64_t freeBytes = static_cast<uint64_t>(v.f_bavail) * fragment;
+  const uint64_t fragment = host->blockBytes ? host->blockBytes : 4096;
+  const uint64_t totalBytes = host->totalBlocks * fragment;
+  const uint64_t freeBytes = host->freeBlocks * fragment;
   uint64_t sectors = std::clamp<uint64_t>(fragment / SectorBytes, 1, MaxSectorsPerCluster);
   while (sectors < MaxSectorsPerCluster && totalBytes / (sectors * SectorBytes) > MaxClusters) sectors *= 2;
   const uint64_t clusterBytes = sectors * SectorBytes;
@@ -311,6 +311,21 @@ DiskSpace Dos::diskFree(uint8_t drive) const {
   d.availableClusters = static_cast<uint16_t>(std::min(freeBytes / clusterBytes, MaxClusters));
   d.totalClusters = static_cast<uint16_t>(std::min(totalBytes / clusterBytes, MaxClusters));
   return d;
+}
+
+std::optional<HostDisk> Dos::hostDisk(uint8_t drive) const {
+  if (drive != 0 && drive != 3) return std::nullopt;
+  const MachineProfile& profile = pc_.profile();
+  if (profile.hostDisk) return profile.hostDisk->readable ? profile.hostDisk : std::nullopt;
+  if (profile.disk) {
+    const DiskSpace& d = *profile.disk;
+    if (d.sectorsPerCluster == 0xFFFF) return std::nullopt;
+    return HostDisk{static_cast<uint64_t>(d.sectorsPerCluster) * d.bytesPerSector, d.totalClusters,
+                    d.availableClusters};
+  }
+  struct statvfs v;
+  if (::statvfs(dir_.c_str(), &v) != 0) return std::nullopt;
+  return HostDisk{v.f_frsize ? v.f_frsize : v.f_bsize, v.f_blocks, v.f_bavail};
 }
 
 void Dos::version(int& major, int& minor) const {

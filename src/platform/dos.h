@@ -4,6 +4,7 @@
 // version, memory and load-and-execute through the command interpreter.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,10 @@ class Dos {
 
   uint8_t currentDrive() const { return 2; }  // C:
   DiskSpace diskFree(uint8_t drive) const;    // 0 = default, 1 = A, 3 = C
+  // The disk the drive stands for, in the host's own figures, which no
+  // 16-bit count limits; nothing when there is no such drive or its disk
+  // cannot be read.
+  std::optional<HostDisk> hostDisk(uint8_t drive) const;
   void version(int& major, int& minor) const;
   uint16_t largestFreeBlock() const;          // in paragraphs
 

@@ -9,6 +9,8 @@ int main() {
   try {
     platform::TerminalHost host;
     platform::VirtualPc pc(host, ".");
+    // On a real machine the statistics tell its real memory.
+    pc.profile().extendedIsMachineMemory = true;
     host.attach(pc);
     int code;
     {
