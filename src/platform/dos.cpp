@@ -1,6 +1,5 @@
 #include "platform/dos.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -138,9 +137,14 @@ int DosFile::close() {
 
 // --- Dos --------------------------------------------------------------------------
 
-Dos::Dos(VirtualPc& pc, std::string currentDirectory) : pc_(pc), dir_(std::move(currentDirectory)) {}
+Dos::Dos(VirtualPc& pc, std::string currentDirectory)
+    : pc_(pc), dir_(std::move(currentDirectory)), names_(pc.host()) {}
 
-std::string Dos::hostPath(const std::string& dosName) const { return hostPathFor(dir_, dosName); }
+std::string Dos::hostPath(const std::string& dosName) const { return names_.hostPathFor(dir_, dosName); }
+
+std::string Dos::hostCommand(const std::string& text) const { return cp437ToHost(text, names_.encoding()); }
+
+std::string Dos::hostArgument(const std::string& word) const { return names_.hostWord(word); }
 
 bool Dos::exists(const std::string& name) const {
   if (name.empty() || namesOtherDrive(name)) return false;
@@ -178,6 +182,7 @@ DosFile Dos::create(const std::string& name, int& error) {
     return {};
   }
   if ((error = pc_.host().injectedFault(FileOp::Create, path))) return {};
+  names_.directoryChanged();
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = dosErrorFromErrno(errno);
@@ -190,6 +195,7 @@ DosFile Dos::create(const std::string& name, int& error) {
 DosFile Dos::append(const std::string& name, int& error) {
   std::string path = hostPath(name);
   if ((error = pc_.host().injectedFault(FileOp::Open, path))) return {};
+  names_.directoryChanged();
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = dosErrorFromErrno(errno);
@@ -202,6 +208,7 @@ DosFile Dos::append(const std::string& name, int& error) {
 int Dos::remove(const std::string& name) {
   std::string path = hostPath(name);
   if (int f = pc_.host().injectedFault(FileOp::Delete, path)) return f;
+  names_.directoryChanged();
   return ::unlink(path.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
 }
 
@@ -233,6 +240,7 @@ int Dos::replaceFile(const std::string& name, const std::string& contents) {
   if (error == 0) error = pc_.host().injectedFault(FileOp::Rename, path);
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = dosErrorFromErrno(errno);
   if (error != 0) ::unlink(temp.c_str());
+  names_.directoryChanged();
   return error;
 }
 
@@ -244,18 +252,21 @@ SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, S
   std::string dirPart, pattern;
   splitDosPath(spec, dirPart, pattern);
   if (pattern.empty()) pattern = "*.*";
-  std::string hostDir = dirPart.empty() ? dir_ : hostPathFor(dir_, dirPart);
-  DIR* d = ::opendir(hostDir.c_str());
-  if (!d) return {errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : doserr::AccessDenied, -1};
+  std::string hostDir = dirPart.empty() ? dir_ : names_.hostPathFor(dir_, dirPart);
+  const std::vector<std::string>* names = names_.readDirectory(hostDir);
+  if (!names) return {errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : doserr::AccessDenied, -1};
   bool wild = pattern.find_first_of("*?") != std::string::npos;
-  while (dirent* e = ::readdir(d)) {
-    std::string n = e->d_name;
-    if (n == "." || n == "..") continue;
-    if (!dosWildcardMatch(pattern, n)) continue;
+  const HostEncoding encoding = names_.encoding();
+  for (const std::string& n : *names) {
+    // A name with a control character in it (a newline, ESC) is not
+    // listed: it could not be shown, typed or passed on as the name it is.
+    if (holdsControlCharacter(n, encoding)) continue;
+    std::string dosName = names_.dosName(hostDir, n);
+    if (!dosWildcardMatch(pattern, dosName)) continue;
     std::string full = hostDir + "/" + n;
     struct stat st;
     if (::stat(full.c_str(), &st) != 0) continue;
-    FoundEntry entry{n, 0, static_cast<uint64_t>(st.st_size)};
+    FoundEntry entry{std::move(dosName), 0, static_cast<uint64_t>(st.st_size)};
     if (S_ISDIR(st.st_mode)) entry.attributes |= attr::Directory;
     else if (S_ISREG(st.st_mode)) entry.attributes |= attr::Archive;
     else continue;  // devices, sockets and pipes are not files here
@@ -267,7 +278,6 @@ SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, S
     if ((entry.attributes & attr::Directory) && !(searchAttributes & attr::Directory)) continue;
     area.entries.push_back(std::move(entry));
   }
-  ::closedir(d);
   std::sort(area.entries.begin(), area.entries.end(),
             [](const FoundEntry& a, const FoundEntry& b) { return a.name < b.name; });
   if (area.entries.empty()) return {wild ? doserr::NoMoreFiles : doserr::FileNotFound, -1};
@@ -394,6 +404,7 @@ int Dos::exec(const std::string& program, const std::string& commandTail) {
   // Keys held when the program started are released by the time it ends.
   pc_.bda().setByte(bda::KeyboardFlags, pc_.bda().byte(bda::KeyboardFlags) & 0xF0);
   int status = pc_.host().runProgram(pc_, argv, dir_);
+  names_.directoryChanged();  // the program may have made, renamed or removed files
   return status < 0 ? doserr::FileNotFound : 0;
 }
 

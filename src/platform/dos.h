@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_names.h"
 #include "platform/host.h"
 #include "platform/machine_profile.h"
 
@@ -73,7 +74,7 @@ class DosFile {
 
 // One entry found by a directory search.
 struct FoundEntry {
-  std::string name;  // the host's name, as found
+  std::string name;  // the DOS form of the host's name (NameTable), which leads back to it
   uint8_t attributes = 0;
   uint64_t size = 0;
 };
@@ -100,6 +101,12 @@ class Dos {
   const std::string& currentDirectory() const { return dir_; }
   // The host path of a DOS name (matched case-insensitively).
   std::string hostPath(const std::string& dosName) const;
+  // A command line of the menu in the host's encoding, for the command
+  // interpreter.
+  std::string hostCommand(const std::string& text) const;
+  // A word the user typed or picked, in the host's encoding; a name this
+  // DOS listed comes back as the host's own bytes.
+  std::string hostArgument(const std::string& word) const;
 
   // Find-first semantics: a file (not a directory) of that name exists.
   bool exists(const std::string& name) const;
@@ -145,6 +152,9 @@ class Dos {
  private:
   VirtualPc& pc_;
   std::string dir_;
+  // What the DOS knows of the host's names; looking a name up may read a
+  // directory and remember what it found.
+  mutable NameTable names_;
 };
 
 }  // namespace platform

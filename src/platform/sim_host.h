@@ -80,6 +80,11 @@ class SimHost : public Host {
   int runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) override;
   [[noreturn]] void restartMachine() override;
 
+  // --- Text ------------------------------------------------------------------------
+  // Names and command lines are UTF-8, as on every current system.
+  HostEncoding textEncoding() const override { return encoding; }
+  HostEncoding encoding = HostEncoding::Utf8;
+
   // --- Faults ---------------------------------------------------------------------
   // Makes `count` operations of a kind on files whose host path ends with
   // `pathSuffix` fail with the DOS error code, once `after` such operations

@@ -50,7 +50,7 @@ void Utilities::viewerWithPrompt() {
   Text name = entered;
   if (entered.find_first_of("?*") != Text::npos) {
     Text picked;
-    if (app_.filePicker.pickFile(entered, false, picked)) return;
+    if (app_.filePicker.pickFile(entered, picked)) return;
     name = toolkit::DirectoryPart(entered) + picked;
   }
   viewFile(name);
