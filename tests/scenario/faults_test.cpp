@@ -63,7 +63,8 @@ TEST(Faults, AFailedSettingsSaveLeavesTheOldFileWholeAndTheLaunchGoesOn) {
 
 TEST(Faults, AFailedSettingsSaveAtTheInstallerPromptLeavesTheOldFileWhole) {
   ShellRun s;
-  const std::string old = testkit::paramFile({{2, "Old banner"}});
+  // Line 13 below the minimum is written back raised: the save has bytes to write.
+  const std::string old = testkit::paramFile({{2, "Old banner"}, {13, "45"}});
   s.dir.write("param.men", old);
   s.host.failFileOp(FileOp::Write, "/param.men.new", doserr::DiskFull);
   s.host.at(1).type("y");
