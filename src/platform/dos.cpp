@@ -142,14 +142,18 @@ Dos::Dos(VirtualPc& pc, std::string currentDirectory) : pc_(pc), dir_(std::move(
 
 std::string Dos::hostPath(const std::string& dosName) const { return hostPathFor(dir_, dosName); }
 
+void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string> names) {
+  overlay_.use(std::move(stateDirectory), std::move(names));
+}
+
 bool Dos::exists(const std::string& name) const {
   if (name.empty() || namesOtherDrive(name)) return false;
   struct stat st;
-  return ::stat(hostPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(overlay_.readPath(dir_, name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
-  std::string path = hostPath(name);
+  std::string path = mode == OpenMode::Read ? overlay_.readPath(dir_, name) : overlay_.writePath(dir_, name);
   if (namesOtherDrive(name)) {
     error = doserr::PathNotFound;
     return {};
@@ -172,7 +176,7 @@ DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
 }
 
 DosFile Dos::create(const std::string& name, int& error) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(dir_, name);
   if (namesOtherDrive(name)) {
     error = doserr::PathNotFound;
     return {};
@@ -188,7 +192,7 @@ DosFile Dos::create(const std::string& name, int& error) {
 }
 
 DosFile Dos::append(const std::string& name, int& error) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(dir_, name);
   if ((error = pc_.host().injectedFault(FileOp::Open, path))) return {};
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) {
@@ -200,7 +204,7 @@ DosFile Dos::append(const std::string& name, int& error) {
 }
 
 int Dos::remove(const std::string& name) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(dir_, name);
   if (int f = pc_.host().injectedFault(FileOp::Delete, path)) return f;
   return ::unlink(path.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
 }
@@ -221,7 +225,7 @@ bool Dos::readWholeFile(const std::string& name, std::string& contents) {
 }
 
 int Dos::replaceFile(const std::string& name, const std::string& contents) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(dir_, name);
   std::string temp = path + ".new";
   int error;
   DosFile f = create(temp, error);

@@ -9,6 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/machine_profile.h"
+#include "platform/write_overlay.h"
 
 namespace platform {
 
@@ -100,6 +101,10 @@ class Dos {
   // The host path of a DOS name (matched case-insensitively).
   std::string hostPath(const std::string& dosName) const;
 
+  // The files of these names (DOS wildcards) are written to the state
+  // directory and read from there first (write_overlay.h).
+  void useStateDirectory(std::string stateDirectory, std::vector<std::string> names);
+
   // Find-first semantics: a file (not a directory) of that name exists.
   bool exists(const std::string& name) const;
   // Opens an existing file; `error` is 0 or a DOS error code.
@@ -140,6 +145,7 @@ class Dos {
  private:
   VirtualPc& pc_;
   std::string dir_;
+  WriteOverlay overlay_;
 };
 
 }  // namespace platform

@@ -45,6 +45,7 @@ void CommandAddition::commandAddition(int, Text& line) {
     AdditionCancelled = true;
     loop.returnToMenu();
   }
+  TypedArguments.push_back(argument);
   line = starred.command + " " + argument;
 }
 
