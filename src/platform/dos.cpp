@@ -224,6 +224,11 @@ bool Dos::readWholeFile(const std::string& name, std::string& contents) {
   return true;
 }
 
+bool Dos::readBeneathStateDirectory(const std::string& name, std::string& contents) {
+  const std::string path = overlay_.beneathPath(dir_, name);
+  return !path.empty() && readWholeFile(path, contents);
+}
+
 int Dos::replaceFile(const std::string& name, const std::string& contents) {
   std::string path = overlay_.writePath(dir_, name);
   std::string temp = path + ".new";

@@ -116,6 +116,9 @@ class Dos {
   int remove(const std::string& name);
   // Reads a whole file in one go; false when it cannot be opened or read.
   bool readWholeFile(const std::string& name, std::string& contents);
+  // Reads the menu directory's own file of a name whose copy in the state
+  // directory stands over it; false when there is no such copy.
+  bool readBeneathStateDirectory(const std::string& name, std::string& contents);
   // Replaces a file with new contents through a temporary file in the same
   // directory and a rename, so the old file stays whole if anything fails.
   int replaceFile(const std::string& name, const std::string& contents);

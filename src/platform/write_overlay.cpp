@@ -110,6 +110,12 @@ std::string WriteOverlay::readPath(const std::string& menuDirectory, const std::
   return hostPathFor(menuDirectory, dosName);
 }
 
+std::string WriteOverlay::beneathPath(const std::string& menuDirectory, const std::string& dosName) const {
+  if (stateDirectory_ == menuDirectory) return "";
+  const std::string read = readPath(menuDirectory, dosName), own = hostPathFor(menuDirectory, dosName);
+  return read == own ? "" : own;
+}
+
 std::string WriteOverlay::writePath(const std::string& menuDirectory, const std::string& dosName) const {
   return hostPathFor(holds(dosName) ? stateDirectory_ : menuDirectory, dosName);
 }

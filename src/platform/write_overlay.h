@@ -32,6 +32,9 @@ class WriteOverlay {
   // The host path to read a DOS name from, and the one to write it to.
   std::string readPath(const std::string& menuDirectory, const std::string& dosName) const;
   std::string writePath(const std::string& menuDirectory, const std::string& dosName) const;
+  // The menu directory's own file of a name the state directory holds a
+  // copy of, when that is a directory apart; empty otherwise.
+  std::string beneathPath(const std::string& menuDirectory, const std::string& dosName) const;
 
  private:
   bool holds(const std::string& dosName) const;

@@ -80,6 +80,29 @@ TEST(StateDirectory, ASavedBlankMessageLandsThereAndIsReadBackFromThere) {
   EXPECT_EQ(next.shell().settings.BlankMessage(), "Gone fishing");
 }
 
+// The user's copy keeps what the shell changed; the author's later
+// settings (a password before every option, here) reach the user all the same.
+TEST(StateDirectory, TheAuthorsSettingsReachTheUserOverTheCopy) {
+  for (const bool kiosk : {false, true}) {
+    TempDir state;
+    state.write("param.men", paramFile({{1, "GAMES"}, {9, "No"}, {14, "Mine"}, {15, "sh"}}));
+    ShellRun s;
+    s.writeMenu({{"Hello", {"echo hello"}, "", ""}});
+    s.writeMenu({{"Game", {"echo game"}, "", ""}}, {}, "GAMES");
+    s.dir.write("param.men", paramFile({{2, "New banner"}, {9, "Yes"}, {15, "chromix"}}));
+    s.useStateDirectory(state.path());
+    s.shell().state.Kiosk = kiosk;
+    s.run(0.5);
+    shell::ShellSettings& settings = s.shell().settings;
+    EXPECT_EQ(settings.MenuName(), "GAMES");
+    EXPECT_EQ(settings.Banner(), "New banner");
+    EXPECT_EQ(settings.PasswordAll(), "Yes");
+    EXPECT_EQ(settings.BlankMessage(), "Mine");
+    // A locked session runs the author's blank program, never the copy's.
+    EXPECT_EQ(settings.BlankProgram(), kiosk ? "chromix" : "sh");
+  }
+}
+
 TEST(StateDirectory, OnlyTheFilesTheShellWritesAreReadFromIt) {
   TempDir state;
   ShellRun s;
