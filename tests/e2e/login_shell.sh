@@ -74,6 +74,17 @@ login default USER=decoy LOGNAME=decoy HOME="$conf/users/decoy"
 wait_for "The default menu" || fail "the default menu did not show"
 T kill-session -t default
 
+# A users directory the user may not look into: the user's menu is not
+# known to be missing, so it is that one the session names, not the default.
+mkdir -p "$conf/users/$user"
+chmod 000 "$conf/users"
+login hidden
+for i in $(seq 100); do T capture-pane -t hidden -p -J | grep -qF "$conf/users/$user" && break; sleep 0.1; done
+T capture-pane -t hidden -p -J | grep -qF "$conf/users/$user" || fail "the unreadable users directory did not name the user's menu"
+T kill-session -t hidden
+chmod 755 "$conf/users"
+rm -r "${conf:?}/users"
+
 # No menu at all: the session's message names the directory; what is typed
 # then runs nowhere.
 rm -r "${conf:?}/default"
