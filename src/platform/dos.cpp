@@ -153,11 +153,11 @@ void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string>
 bool Dos::exists(const std::string& name) const {
   if (name.empty() || namesOtherDrive(name)) return false;
   struct stat st;
-  return ::stat(overlay_.readPath(dir_, name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(overlay_.readPath(names_, dir_, name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
-  std::string path = mode == OpenMode::Read ? overlay_.readPath(dir_, name) : overlay_.writePath(dir_, name);
+  std::string path = mode == OpenMode::Read ? overlay_.readPath(names_, dir_, name) : overlay_.writePath(names_, dir_, name);
   if (namesOtherDrive(name)) {
     error = doserr::PathNotFound;
     return {};
@@ -180,7 +180,7 @@ DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
 }
 
 DosFile Dos::create(const std::string& name, int& error) {
-  std::string path = overlay_.writePath(dir_, name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   if (namesOtherDrive(name)) {
     error = doserr::PathNotFound;
     return {};
@@ -197,7 +197,7 @@ DosFile Dos::create(const std::string& name, int& error) {
 }
 
 DosFile Dos::append(const std::string& name, int& error) {
-  std::string path = overlay_.writePath(dir_, name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   if ((error = pc_.host().injectedFault(FileOp::Open, path))) return {};
   names_.directoryChanged();
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
@@ -210,7 +210,7 @@ DosFile Dos::append(const std::string& name, int& error) {
 }
 
 int Dos::remove(const std::string& name) {
-  std::string path = overlay_.writePath(dir_, name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   if (int f = pc_.host().injectedFault(FileOp::Delete, path)) return f;
   names_.directoryChanged();
   return ::unlink(path.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
@@ -232,12 +232,12 @@ bool Dos::readWholeFile(const std::string& name, std::string& contents) {
 }
 
 bool Dos::readBeneathStateDirectory(const std::string& name, std::string& contents) {
-  const std::string path = overlay_.beneathPath(dir_, name);
+  const std::string path = overlay_.beneathPath(names_, dir_, name);
   return !path.empty() && readWholeFile(path, contents);
 }
 
 int Dos::replaceFile(const std::string& name, const std::string& contents) {
-  std::string path = overlay_.writePath(dir_, name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   std::string temp = path + ".new";
   int error;
   DosFile f = create(temp, error);

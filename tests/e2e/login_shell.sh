@@ -34,7 +34,7 @@ cp "$dir/build/bin/porticor-login" "$dir/bin/"
 for program in porticor porticor-session chromix porsetup; do ln -s "$bin/$program" "$dir/bin/$program"; done
 # What the user may write: the session's temporary files, and the marker a
 # shell would leave.
-mkdir -m 1777 "$dir/tmp" "$dir/out"
+mkdir -m 1777 "$dir/tmp" "$dir/out" "$dir/home" "$dir/decoy"
 
 as_user "$dir/bin/porticor-login" --version | grep -qx "porticor-login [0-9][0-9.]*" || fail "--version"
 as_user "$dir/bin/porticor-login" --help | grep -qF "$conf/users/USER" || fail "--help does not name the configuration"
@@ -58,7 +58,7 @@ login() {
   local name=$1
   shift
   T -f /dev/null new-session -d -s "$name" -x 80 -y 25 \
-    "env TMPDIR=$dir/tmp $* $as_user bash -c 'exec -a -porticor-login \"\$0\"' $dir/bin/porticor-login;
+    "env TMPDIR=$dir/tmp HOME=$dir/home $* $as_user bash -c 'exec -a -porticor-login \"\$0\"' $dir/bin/porticor-login;
      echo porticor-login ended with status \$?; exec sleep 60"
 }
 menu "$conf/users/$user" "The user's own menu"
@@ -70,7 +70,7 @@ T kill-session -t own
 
 # The user's menu gone: the default one, whatever the environment names.
 rm -r "${conf:?}/users/$user"
-login default USER=decoy LOGNAME=decoy HOME="$conf/users/decoy"
+login default USER=decoy LOGNAME=decoy HOME="$dir/decoy"
 wait_for "The default menu" || fail "the default menu did not show"
 T kill-session -t default
 
