@@ -146,14 +146,18 @@ std::string Dos::hostCommand(const std::string& text) const { return cp437ToHost
 
 std::string Dos::hostArgument(const std::string& word) const { return names_.hostWord(word); }
 
+void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string> names) {
+  overlay_.use(std::move(stateDirectory), std::move(names));
+}
+
 bool Dos::exists(const std::string& name) const {
   if (name.empty() || namesOtherDrive(name)) return false;
   struct stat st;
-  return ::stat(hostPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(overlay_.readPath(names_, dir_, name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
-  std::string path = hostPath(name);
+  std::string path = mode == OpenMode::Read ? overlay_.readPath(names_, dir_, name) : overlay_.writePath(names_, dir_, name);
   if (namesOtherDrive(name)) {
     error = doserr::PathNotFound;
     return {};
@@ -176,7 +180,7 @@ DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
 }
 
 DosFile Dos::create(const std::string& name, int& error) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   if (namesOtherDrive(name)) {
     error = doserr::PathNotFound;
     return {};
@@ -193,7 +197,7 @@ DosFile Dos::create(const std::string& name, int& error) {
 }
 
 DosFile Dos::append(const std::string& name, int& error) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   if ((error = pc_.host().injectedFault(FileOp::Open, path))) return {};
   names_.directoryChanged();
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
@@ -206,7 +210,7 @@ DosFile Dos::append(const std::string& name, int& error) {
 }
 
 int Dos::remove(const std::string& name) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   if (int f = pc_.host().injectedFault(FileOp::Delete, path)) return f;
   names_.directoryChanged();
   return ::unlink(path.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
@@ -227,8 +231,13 @@ bool Dos::readWholeFile(const std::string& name, std::string& contents) {
   return true;
 }
 
+bool Dos::readBeneathStateDirectory(const std::string& name, std::string& contents) {
+  const std::string path = overlay_.beneathPath(names_, dir_, name);
+  return !path.empty() && readWholeFile(path, contents);
+}
+
 int Dos::replaceFile(const std::string& name, const std::string& contents) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   std::string temp = path + ".new";
   int error;
   DosFile f = create(temp, error);
@@ -307,16 +316,16 @@ DiskSpace Dos::diskFree(uint8_t drive) const {
   DiskSpace d;
   if (drive != 0 && drive != 3) return d;  // only C: exists
   if (pc_.profile().disk) return *pc_.profile().disk;
-  struct statvfs v;
-  if (::statvfs(dir_.c_str(), &v) != 0) return d;
+  const std::optional<HostDisk> host = hostDisk(drive);
+  if (!host) return d;
   // Function 36h reports 16-bit figures. A FAT disk of this size would have
   // clusters just large enough to count it in 65535 of them, at most 64
   // sectors (the 32 KB clusters of a 2 GB disk); counts beyond that are
   // capped as DOS caps them.
   constexpr uint64_t SectorBytes = 512, MaxClusters = 0xFFFF, MaxSectorsPerCluster = 64;
-  const uint64_t fragment = v.f_frsize ? v.f_frsize : 4096;
-  const uint64_t totalBytes = static_cast<uint64_t>(v.f_blocks) * fragment;
-  const uint64_t freeBytes = static_cast<uint64_t>(v.f_bavail) * fragment;
+  const uint64_t fragment = host->blockBytes ? host->blockBytes : 4096;
+  const uint64_t totalBytes = host->totalBlocks * fragment;
+  const uint64_t freeBytes = host->freeBlocks * fragment;
   uint64_t sectors = std::clamp<uint64_t>(fragment / SectorBytes, 1, MaxSectorsPerCluster);
   while (sectors < MaxSectorsPerCluster && totalBytes / (sectors * SectorBytes) > MaxClusters) sectors *= 2;
   const uint64_t clusterBytes = sectors * SectorBytes;
@@ -325,6 +334,21 @@ DiskSpace Dos::diskFree(uint8_t drive) const {
   d.availableClusters = static_cast<uint16_t>(std::min(freeBytes / clusterBytes, MaxClusters));
   d.totalClusters = static_cast<uint16_t>(std::min(totalBytes / clusterBytes, MaxClusters));
   return d;
+}
+
+std::optional<HostDisk> Dos::hostDisk(uint8_t drive) const {
+  if (drive != 0 && drive != 3) return std::nullopt;
+  const MachineProfile& profile = pc_.profile();
+  if (profile.hostDisk) return profile.hostDisk->readable ? profile.hostDisk : std::nullopt;
+  if (profile.disk) {
+    const DiskSpace& d = *profile.disk;
+    if (d.sectorsPerCluster == 0xFFFF) return std::nullopt;
+    return HostDisk{static_cast<uint64_t>(d.sectorsPerCluster) * d.bytesPerSector, d.totalClusters,
+                    d.availableClusters};
+  }
+  struct statvfs v;
+  if (::statvfs(dir_.c_str(), &v) != 0) return std::nullopt;
+  return HostDisk{v.f_frsize ? v.f_frsize : v.f_bsize, v.f_blocks, v.f_bavail};
 }
 
 void Dos::version(int& major, int& minor) const {

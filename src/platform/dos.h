@@ -4,12 +4,14 @@
 // version, memory and load-and-execute through the command interpreter.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dos_names.h"
 #include "platform/host.h"
 #include "platform/machine_profile.h"
+#include "platform/write_overlay.h"
 
 namespace platform {
 
@@ -107,6 +109,10 @@ class Dos {
   // DOS listed comes back as the host's own bytes.
   std::string hostArgument(const std::string& word) const;
 
+  // The files of these names (DOS wildcards) are written to the state
+  // directory and read from there first (write_overlay.h).
+  void useStateDirectory(std::string stateDirectory, std::vector<std::string> names);
+
   // Find-first semantics: a file (not a directory) of that name exists.
   bool exists(const std::string& name) const;
   // Opens an existing file; `error` is 0 or a DOS error code.
@@ -118,6 +124,9 @@ class Dos {
   int remove(const std::string& name);
   // Reads a whole file in one go; false when it cannot be opened or read.
   bool readWholeFile(const std::string& name, std::string& contents);
+  // Reads the menu directory's own file of a name whose copy in the state
+  // directory stands over it; false when there is no such copy.
+  bool readBeneathStateDirectory(const std::string& name, std::string& contents);
   // Replaces a file with new contents through a temporary file in the same
   // directory and a rename, so the old file stays whole if anything fails.
   int replaceFile(const std::string& name, const std::string& contents);
@@ -128,6 +137,10 @@ class Dos {
 
   uint8_t currentDrive() const { return 2; }  // C:
   DiskSpace diskFree(uint8_t drive) const;    // 0 = default, 1 = A, 3 = C
+  // The disk the drive stands for, in the host's own figures, which no
+  // 16-bit count limits; nothing when there is no such drive or its disk
+  // cannot be read.
+  std::optional<HostDisk> hostDisk(uint8_t drive) const;
   void version(int& major, int& minor) const;
   uint16_t largestFreeBlock() const;          // in paragraphs
 
@@ -150,6 +163,7 @@ class Dos {
   // What the DOS knows of the host's names; looking a name up may read a
   // directory and remember what it found.
   mutable NameTable names_;
+  WriteOverlay overlay_;
 };
 
 }  // namespace platform

@@ -21,6 +21,10 @@ struct LocalTime {
   int hundredths() const { return static_cast<int>(microsOfDay / 10'000LL % 100); }
 };
 
+// What the system log hears of: launches (LOG_USER) and refused passwords
+// (LOG_AUTHPRIV).
+enum class LogTopic { Launch, RefusedPassword };
+
 // File operations a host may make fail on purpose (fault tests).
 enum class FileOp { Open, Create, Read, Write, Close, Delete, Rename };
 
@@ -59,6 +63,10 @@ class Host {
     static const HostEncoding encoding = localeEncoding();
     return encoding;
   }
+
+  // Sends an event (code page 437 text) to the system log under the ident
+  // porticor, with the user and the terminal that the host knows.
+  virtual void systemLog(LogTopic topic, const std::string& event) = 0;
 
   // A fault to report instead of doing a file operation; 0 for none, else a
   // DOS error code.

@@ -4,6 +4,7 @@
 
 #include "shell/argument_words.h"
 #include "shell/porticor.h"
+#include "shell/system_log.h"
 
 namespace shell {
 
@@ -57,6 +58,7 @@ void Launcher::launchChoice(const MenuRecord& record) {
   if (!batch_.isOpen()) batchFileFailed(error);
   Text lines[11];
   for (int k = 1; k <= 10; ++k) lines[k] = record.command(k);
+  app_.addition.TypedArguments.clear();
   if ((error = batch_.write("echo off\r\n"))) batchFileFailed(error);
   for (int k = 1; k <= 10; ++k) {
     if (static_cast<unsigned char>(lines[k][0]) <= 32) continue;
@@ -67,6 +69,7 @@ void Launcher::launchChoice(const MenuRecord& record) {
   if ((error = batch_.close())) batchFileFailed(error);
   app_.useColours(MenuColours);
   if (LogOpen) writeLogLine(" -- Exited to " + record.title());
+  if (app_.state.SystemLog) logLaunch(app_, record.title(), app_.addition.TypedArguments);
   endRun();
 }
 

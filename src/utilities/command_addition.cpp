@@ -77,6 +77,7 @@ CommandAddition::Addition CommandAddition::commandAddition(const Text& line) {
     AdditionCancelled = true;
     loop.returnToMenu();
   }
+  TypedArguments.push_back(argument);
   return {starred.command, argument};
 }
 

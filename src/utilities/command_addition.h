@@ -2,6 +2,7 @@
 // The command addition for "*" command lines, the one-line prompt box and
 // macro playback.
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -31,6 +32,8 @@ class CommandAddition {
   int AdditionCounter = 0;
   bool MacroTyped = false;
   bool AdditionCancelled = false;  // the mark returnToMenu reads
+  // What was typed at each "*" line of the launch, for the system log.
+  std::vector<Text> TypedArguments;
 
  private:
   struct StarredLine {

@@ -59,7 +59,7 @@ void Utilities::viewerWithPrompt() {
 void Utilities::viewFile(const Text& name) {
   LastViewedName = trimmed(name);
   if (fileExists(app_, LastViewedName)) {
-    FileViewer(app_).view(LastViewedName);
+    FileViewer(app_, LastSearchText).view(LastViewedName);
     app_.loop.resetIdle();
   } else {
     doesNotExistNotice(LastViewedName);
