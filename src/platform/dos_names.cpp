@@ -73,8 +73,16 @@ const std::vector<std::string>* NameTable::readDirectory(const std::string& host
     const std::string dos = hostToCp437(n, hostEncoding, exact);
     if (exact) fresh.byFoldedName.emplace(folded(dos), n);
   }
-  listing_ = std::move(fresh);
-  return &listing_.names;
+  Listing* kept = listingRead(hostDir);
+  if (!kept) kept = &listings_.emplace_back();
+  *kept = std::move(fresh);
+  return &kept->names;
+}
+
+NameTable::Listing* NameTable::listingRead(const std::string& hostDir) {
+  for (Listing& listing : listings_)
+    if (listing.dir == hostDir) return &listing;
+  return nullptr;
 }
 
 const NameTable::Listing* NameTable::listingOf(const std::string& hostDir) {
@@ -82,17 +90,18 @@ const NameTable::Listing* NameTable::listingOf(const std::string& hostDir) {
   if (::stat(hostDir.empty() ? "." : hostDir.c_str(), &st) != 0) return nullptr;
   // A directory's time of change moves with every name made, renamed or
   // removed in it, by any program.
-  if (listing_.valid && listing_.dir == hostDir && listing_.device == st.st_dev &&
-      listing_.inode == st.st_ino && sameTime(listing_.modified, st.st_mtim))
-    return &listing_;
-  return readDirectory(hostDir) ? &listing_ : nullptr;
+  const Listing* kept = listingRead(hostDir);
+  if (kept && kept->valid && kept->device == st.st_dev && kept->inode == st.st_ino &&
+      sameTime(kept->modified, st.st_mtim))
+    return kept;
+  return readDirectory(hostDir) ? listingRead(hostDir) : nullptr;
 }
 
 std::string NameTable::dosName(const std::string& hostDir, const std::string& hostName) {
   bool exact;
   const std::string dos = hostToCp437(hostName, encoding(), exact);
   if (exact) return dos;
-  const Listing* in = listing_.dir == hostDir ? &listing_ : nullptr;
+  const Listing* in = listingRead(hostDir);
   for (int n = 1;; ++n) {
     const std::string candidate = n == 1 ? dos : numbered(dos, n);
     const std::string key = folded(candidate);

@@ -45,13 +45,15 @@ class NameTable {
   std::string hostWord(const std::string& word) const;
 
   // The shell changed a directory (created, renamed or removed a file, or
-  // ran a program that may have): what was read of it is read again.
-  void directoryChanged() { listing_.valid = false; }
+  // ran a program that may have): what was read of any is read again.
+  void directoryChanged() {
+    for (Listing& listing : listings_) listing.valid = false;
+  }
 
   HostEncoding encoding() const;
 
  private:
-  // What was last read of one directory, kept while the directory is
+  // What was last read of a directory, kept while the directory is
   // unchanged: the start-up's look-ups of files that do not exist read it
   // once, not once each.
   struct Listing {
@@ -65,10 +67,13 @@ class NameTable {
     std::unordered_map<std::string, std::string> byFoldedName;
   };
   const Listing* listingOf(const std::string& hostDir);
+  Listing* listingRead(const std::string& hostDir);
   std::string matchComponent(const std::string& dir, const std::string& component);
 
   const Host& host_;
-  Listing listing_;
+  // One for each directory looked into: the menu directory, the state
+  // directory beside it, a directory of a file specification.
+  std::vector<Listing> listings_;
   // The case-folded DOS form of each remembered name -> the host's name.
   std::unordered_map<std::string, std::string> remembered_;
 };
