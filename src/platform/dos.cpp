@@ -146,6 +146,10 @@ std::string Dos::hostCommand(const std::string& text) const { return cp437ToHost
 
 std::string Dos::hostArgument(const std::string& word) const { return names_.hostWord(word); }
 
+std::string Dos::directoryAsFound(const std::string& dosDirectory) const {
+  return names_.dosPathAsFound(dir_, dosDirectory);
+}
+
 void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string> names) {
   overlay_.use(std::move(stateDirectory), std::move(names));
 }
@@ -404,7 +408,8 @@ int Dos::exec(const std::string& program, const std::string& commandTail) {
   std::vector<std::string> argv{program};
   size_t i = commandTail.find_first_not_of(' ');
   if (i != std::string::npos) {
-    std::string tail = commandTail.substr(i);
+    // The program's command line leaves in the host's encoding.
+    std::string tail = hostCommand(commandTail.substr(i));
     if (!tail.empty() && tail.back() == '\r') tail.pop_back();
     if (tail.size() >= 2 && tail[0] == '/' && std::toupper(static_cast<unsigned char>(tail[1])) == 'C') {
       std::string command = tail.size() > 2 ? tail.substr(tail[2] == ' ' ? 3 : 2) : "";

@@ -19,6 +19,21 @@ bool hasDrivePrefix(const std::string& p) {
   return p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]));
 }
 
+// The components of a DOS path without its drive prefix, and whether it
+// starts at the root.
+std::vector<std::string> components(const std::string& dosPath, bool& fromRoot) {
+  const std::string p = hasDrivePrefix(dosPath) ? dosPath.substr(2) : dosPath;
+  fromRoot = !p.empty() && isSeparator(p[0]);
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < p.size();) {
+    size_t end = i;
+    while (end < p.size() && !isSeparator(p[end])) ++end;
+    if (end > i) parts.push_back(p.substr(i, end - i));
+    i = end + 1;
+  }
+  return parts;
+}
+
 // Letter case does not tell DOS names apart: A-Z as a-z.
 std::string folded(std::string name) {
   for (char& c : name)
@@ -145,28 +160,29 @@ bool namesOtherDrive(const std::string& p) {
 }
 
 std::string NameTable::hostPathFor(const std::string& currentDir, const std::string& dosPath) {
-  std::string p = hasDrivePrefix(dosPath) ? dosPath.substr(2) : dosPath;
-  std::string result;
-  size_t i = 0;
-  if (!p.empty() && isSeparator(p[0])) {
-    result = "/";
-    while (i < p.size() && isSeparator(p[i])) ++i;
-  } else {
-    result = currentDir.empty() ? "." : currentDir;
-  }
-  while (i < p.size()) {
-    size_t j = i;
-    while (j < p.size() && !isSeparator(p[j])) ++j;
-    std::string component = p.substr(i, j - i);
-    if (!component.empty()) {
-      std::string matched = matchComponent(result, component);
-      if (result != "/") result += "/";
-      result += matched;
-    }
-    i = j;
-    while (i < p.size() && isSeparator(p[i])) ++i;
+  bool fromRoot;
+  const std::vector<std::string> parts = components(dosPath, fromRoot);
+  std::string result = fromRoot ? "/" : currentDir.empty() ? "." : currentDir;
+  for (const std::string& component : parts) {
+    const std::string matched = matchComponent(result, component);
+    if (result != "/") result += "/";
+    result += matched;
   }
   return result;
+}
+
+std::string NameTable::dosPathAsFound(const std::string& currentDir, const std::string& dosPath) {
+  bool fromRoot;
+  const std::vector<std::string> parts = components(dosPath, fromRoot);
+  std::string host = fromRoot ? "/" : currentDir.empty() ? "." : currentDir;
+  std::string dos = fromRoot ? "/" : "";
+  for (const std::string& component : parts) {
+    const std::string matched = matchComponent(host, component);
+    dos += (component == "." || component == ".." ? component : dosName(host, matched)) + "/";
+    if (host != "/") host += "/";
+    host += matched;
+  }
+  return dos;
 }
 
 void splitDosPath(const std::string& dosPath, std::string& directory, std::string& name) {

@@ -31,6 +31,10 @@ class NameTable {
   // (an exact match wins); a component that does not exist keeps the
   // letters as written, so a new file gets the name it was given.
   std::string hostPathFor(const std::string& currentDir, const std::string& dosPath);
+  // A DOS path spelt as the host spells the names it leads through (their
+  // letter case; a remembered name's DOS form), with "/" after each and no
+  // drive prefix: the directory of a picked name, for a host command.
+  std::string dosPathAsFound(const std::string& currentDir, const std::string& dosPath);
 
   // The names in a host directory, read afresh, in the order the system
   // gives them (valid until the next call); null with errno set when it

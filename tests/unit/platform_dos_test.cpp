@@ -114,6 +114,10 @@ TEST(DosNames, HostNamesAreListedInCodePage437AndLeadBackToTheHostsFile) {
   EXPECT_EQ(dos.hostArgument("..\\new/caf\x82 \xFE"), "..\\new/caf\xC3\xA9 \xE2\x96\xA0");
   EXPECT_EQ(dos.hostArgument("sub/\xFE\xFE\xFE.txt"), "sub/" + chuwen);
   EXPECT_EQ(dos.hostCommand("echo \x82 \xFE\xFE\xFE.txt"), "echo \xC3\xA9 \xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0.txt");
+  // A directory as the host spells it, for a host command.
+  std::filesystem::create_directory(p.dir.file("Gr\xC3\xBC\xC3\x9F" "e"));
+  EXPECT_EQ(dos.directoryAsFound("c:GR\x81\xE1" "E\\..\\gr\x81\xE1" "e\\"), "Gr\x81\xE1" "e/../Gr\x81\xE1" "e/");
+  EXPECT_EQ(dos.directoryAsFound(""), "");
   // A new file gets the host form of the name it was given.
   int error;
   dos.create("Gr\x81\xE1" "e.txt", error).close();
@@ -198,8 +202,11 @@ TEST(DosExec, TheCommandTailBecomesTheInterpreterArguments) {
   EXPECT_EQ(p.pc.dos().exec("", " /C x"), platform::doserr::FileNotFound);
   p.host.onProgram = [](const platform::SimHost::ProgramRun&, platform::VirtualPc&) { return -1; };
   EXPECT_EQ(p.pc.dos().exec("/nonexistent", " /C x"), platform::doserr::FileNotFound);
+  p.host.onProgram = nullptr;
+  EXPECT_EQ(p.pc.dos().exec("/bin/sh", " /C banner caf\x82"), 0);
   const auto& runs = p.host.programsRun();
-  ASSERT_EQ(runs.size(), 3u);
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[3].argv, (std::vector<std::string>{"/bin/sh", "-c", "banner caf\xC3\xA9"})) << "in the host's encoding";
   EXPECT_EQ(runs[0].argv, (std::vector<std::string>{"/bin/sh", "-c", "chromix --fast"}));
   EXPECT_EQ(runs[1].argv, (std::vector<std::string>{"/bin/sh"}));
   EXPECT_EQ(runs[0].directory, p.dir.path());
