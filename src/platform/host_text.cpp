@@ -1,8 +1,9 @@
 #include "platform/host_text.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -11,20 +12,13 @@
 namespace platform {
 
 HostEncoding localeEncoding() {
-  // The locale's name says its codeset (language_territory.codeset@modifier):
-  // reading it there spares a program that starts again after every
-  // command the loading of the locale's files, which setlocale would do.
-  const char* name = nullptr;
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    name = std::getenv(variable);
-    if (name && *name) break;
-  }
-  const char* dot = name ? std::strchr(name, '.') : nullptr;
-  if (!dot) return HostEncoding::Bytes;  // C, POSIX, or a locale of an older codeset
-  std::string codeset;
-  for (const char* c = dot + 1; *c && *c != '@'; ++c)
-    if (*c != '-') codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  return codeset == "utf8" ? HostEncoding::Utf8 : HostEncoding::Bytes;
+  // The environment's locale is made the program's for a moment and the
+  // program's own put back. (A statically linked program's newlocale does
+  // not find the locale that setlocale does.)
+  const std::string own = ::setlocale(LC_CTYPE, nullptr);
+  const bool utf8 = ::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
+  ::setlocale(LC_CTYPE, own.c_str());
+  return utf8 ? HostEncoding::Utf8 : HostEncoding::Bytes;
 }
 
 std::optional<char32_t> nextUtf8(std::string_view text, size_t& i) {

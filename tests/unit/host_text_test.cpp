@@ -73,21 +73,19 @@ TEST(HostText, ControlCharacters) {
   EXPECT_FALSE(platform::holdsControlCharacter("\x9B", HostEncoding::Bytes));
 }
 
-TEST(HostText, TheEncodingIsTheCodesetOfTheLocaleTheEnvironmentNames) {
+TEST(HostText, TheEncodingIsTheCodesetOfTheUsersLocale) {
   struct Case {
     const char *all, *ctype, *lang;
     HostEncoding encoding;
   };
   const Case cases[] = {
       {nullptr, nullptr, "C.UTF-8", HostEncoding::Utf8},
-      {nullptr, nullptr, "de_DE.utf8@euro", HostEncoding::Utf8},
       {nullptr, nullptr, "C", HostEncoding::Bytes},
       {nullptr, nullptr, nullptr, HostEncoding::Bytes},
-      {nullptr, nullptr, "de_DE", HostEncoding::Bytes},
-      {nullptr, nullptr, "ru_RU.KOI8-R", HostEncoding::Bytes},
-      {nullptr, "en_US.UTF-8", "C", HostEncoding::Utf8},
-      {"POSIX", "en_US.UTF-8", "en_US.UTF-8", HostEncoding::Bytes},
-      {"", "", "en_GB.UTF-8", HostEncoding::Utf8},
+      {nullptr, nullptr, "xx_XX.UTF-8", HostEncoding::Bytes},  // not installed: the C locale
+      {nullptr, "C.UTF-8", "C", HostEncoding::Utf8},
+      {"POSIX", "C.UTF-8", "C.UTF-8", HostEncoding::Bytes},
+      {"", "", "C.UTF-8", HostEncoding::Utf8},
   };
   const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
   std::string saved[3];
