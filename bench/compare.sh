@@ -15,9 +15,9 @@
 #   - chromix's rasteriser against SDL2's software renderer.
 #
 # Usage: bench/compare.sh [build/bin]   (a build with PORTICOR_BENCH=ON)
-# Needs tmux, dialog, whiptail and less; takes a few minutes and 4 GB of
-# room in the temporary directory (the 2 GB line is a sparse file), which is
-# removed at the end.
+# Needs tmux, dialog, whiptail and less; takes about a quarter of an hour
+# (less searches 4 GB for minutes) and 4 GB of room in the temporary
+# directory (the 2 GB line is a sparse file), which is removed at the end.
 set -eu
 bin=${1:-$(dirname "$0")/../build/bin}
 bin=$(cd "$bin" && pwd)
@@ -191,11 +191,11 @@ rm -f "$dir/viewer/big.txt"
 # Each file lies in a menu directory of its own as big.txt, which option 1
 # views; less -S -i (long lines cut and the search ignoring letter case, as
 # the viewer does; -f: no question about the NULs of the sparse line). The
-# programs take turns, round 0 warms up and is not counted; a file is
-# removed as soon as both have been timed on it.
+# programs take turns; no round warms up, as writing the file left it in
+# the page cache. A file is removed as soon as both have been timed on it.
 far_runs=3
-await() {  # await TEXT: until the pane shows it; gives up after two minutes
-  local limit=$(( $(micros) + 120000000 ))
+await() {  # await TEXT: until the pane shows it; gives up after twenty minutes
+  local limit=$(( $(micros) + 1200000000 ))
   until shows "$1"; do
     [ "$(micros)" -lt $limit ] || { echo "compare.sh: the pane never showed \"$1\"" >&2; exit 1; }
   done
@@ -246,7 +246,7 @@ viewer_far() {
       "$bin/bench_viewer_large_file" --write "$dir/far/$size/big.txt" "$size"
       sync "$dir/far/$size/big.txt"
     fi
-    for r in $(seq 0 $far_runs); do
+    for r in $(seq 1 $far_runs); do
       for program in porticor less; do far_run $program $size; done
     done
     rm -f "$dir/far/$size/big.txt"
