@@ -91,6 +91,7 @@ struct TerminalHost::State {
   Tty::Size size;
   LocalClock clock;
   bool noticeShown = false;
+  bool inputReady = false;        // a wait saw input that has not been read
   int64_t askedAt = 0;            // monotonic time of the start-up query
   bool answered = false;          // its device attributes have come
   bool kittyKeyboard = false;
@@ -131,12 +132,18 @@ void TerminalHost::State::awaitAnswer() {
     if (left <= 0) return;
     Tty::Wait w = tty.wait(left);
     if (w == Tty::Wait::Timeout) return;
-    if (w == Tty::Wait::Input) readInput();
+    if (w == Tty::Wait::Input) {
+      inputReady = true;
+      readInput();
+    }
   }
 }
 
+// Only after a wait said that input has come: a poll that finds nothing
+// costs no system call.
 void TerminalHost::State::readInput() {
-  if (!tty.ours()) return;  // handed back: a read in cooked mode would wait for a line
+  if (!tty.ours() || !inputReady) return;  // handed back: a read in cooked mode would wait for a line
+  inputReady = false;
   std::string bytes = tty.read();
   if (bytes.empty()) return;
   lastInput = monotonicMicros();
@@ -187,6 +194,7 @@ void TerminalHost::State::present(VirtualPc& pc) {
 void TerminalHost::State::terminalReturned() {
   decoder.reset();
   queue.buttonsReleased();
+  inputReady = true;  // what was typed while the other program ended
   measure();
 }
 
@@ -250,7 +258,10 @@ void TerminalHost::waitForInput(VirtualPc& pc, int64_t deadline) {
     int64_t wait = left;
     if (s.decoder.pending()) wait = std::clamp<int64_t>(s.lastInput + kEscapeDelayMicros - monotonicMicros(), 0, left);
     Tty::Wait w = s.tty.wait(wait);
-    if (w == Tty::Wait::Input) return;
+    if (w == Tty::Wait::Input) {
+      s.inputReady = true;
+      return;
+    }
     if (w == Tty::Wait::Interrupted) {
       s.present(pc);  // resized
       continue;
