@@ -80,6 +80,19 @@ class SimHost : public Host {
   int runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) override;
   [[noreturn]] void restartMachine() override;
 
+  // --- Text ------------------------------------------------------------------------
+  // Names and command lines are UTF-8, as on every current system.
+  HostEncoding textEncoding() const override { return encoding; }
+  HostEncoding encoding = HostEncoding::Utf8;
+
+  // --- System log -------------------------------------------------------------------
+  struct LogLine {
+    LogTopic topic;
+    std::string event;
+  };
+  const std::vector<LogLine>& systemLogLines() const { return logLines_; }
+  void systemLog(LogTopic topic, const std::string& event) override { logLines_.push_back({topic, event}); }
+
   // --- Faults ---------------------------------------------------------------------
   // Makes `count` operations of a kind on files whose host path ends with
   // `pathSuffix` fail with the DOS error code, once `after` such operations
@@ -114,6 +127,7 @@ class SimHost : public Host {
   int presentSteps_ = 0, waits_ = 0;
   std::vector<ProgramRun> programs_;
   std::vector<Fault> faults_;
+  std::vector<LogLine> logLines_;
 };
 
 }  // namespace platform
