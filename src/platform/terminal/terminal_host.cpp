@@ -67,7 +67,7 @@ struct TerminalHost::State {
         glyphs(glyphFormOf(facts)),
         tty(facts.enterScreen, facts.leaveScreen, kEnterModes, glyphs.leaveAcs + leaveModes(facts.cursorShapes)),
         decoder(facts.keys),
-        writer(depth, facts.cursorShapes, facts.backColourErase, glyphs) {}
+        writer(depth, facts.cursorShapes, facts.backColourErase, glyphs, {facts.repeat, facts.eraseLine}) {}
 
   void askForKittyKeyboard();
   void takeReply(const TerminalReply& reply);
