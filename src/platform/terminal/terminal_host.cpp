@@ -109,9 +109,10 @@ Frame pictureOf(const VideoMemory& video) { return composeFrame(video, MouseDriv
 // The kitty keyboard protocol makes Esc, Alt and Ctrl keys unambiguous; a
 // terminal that has it answers the query before the device attributes,
 // which every terminal answers. The answers are taken as they come, while
-// the program starts: nobody waits for them then.
+// the program starts: nobody waits for them then. The question goes out
+// with the first picture.
 void TerminalHost::State::askForKittyKeyboard() {
-  tty.write("\x1B[?u\x1B[c");
+  tty.queue("\x1B[?u\x1B[c");
   askedAt = monotonicMicros();
 }
 
@@ -127,6 +128,10 @@ void TerminalHost::State::takeReply(const TerminalReply& reply) {
 // Before the terminal goes to another program or back to the shell, the
 // answer is waited for, so that it is not read there as typed keys.
 void TerminalHost::State::awaitAnswer() {
+  if (tty.queued()) {  // never asked (the terminal goes before any picture): nothing to wait for
+    answered = true;
+    return;
+  }
   while (!answered && tty.ours()) {
     int64_t left = askedAt + kQueryMicros - monotonicMicros();
     if (left <= 0) return;
