@@ -45,6 +45,7 @@ done
 command_of() {  # the pane's command for a program
   case $1 in
     porticor) echo "cd $dir/menu && exec $bin/porticor" ;;
+    floor) echo "exec $bin/bench_first_frame_floor $dir/porticor.bytes" ;;
     dialog) echo "exec dialog --menu 'Choose an option' 24 78 16$items" ;;
     whiptail) echo "exec whiptail --menu 'Choose an option' 24 78 16$items" ;;
   esac
@@ -80,8 +81,15 @@ median() { sort -n "$dir/samples.$1" | awk '{ v[NR] = $1 } END { print (NR % 2) 
 tmx new-session -d -x 80 -y 25 -s bench "sleep 1000"
 term=$(tmx show -gv default-terminal)
 mkfifo "$dir/go"
-for program in porticor dialog whiptail; do
+# The floor writes porticor's own first frame: its bytes are porticor's.
+for program in porticor floor dialog whiptail; do
   cmd=$(command_of $program)
+  if [ $program = floor ]; then
+    figure[floor.bytes]=${figure[porticor.bytes]}
+    printf '#!/bin/bash\nread -r _ < %s\necho "$EPOCHREALTIME" > %s\n%s\n' "$dir/go" "$dir/t0" "$cmd" > "$dir/launch-$program"
+    chmod +x "$dir/launch-$program"
+    continue
+  fi
 
   # The bytes: the pane's output piped to a file from before the program
   # starts until its first frame is complete. porticor is started just
@@ -105,7 +113,7 @@ done
 # The programs take turns, so that a change in the machine's load meanwhile
 # falls on all of them alike; round 0 warms up and is not counted.
 for r in $(seq 0 $runs); do
-  for program in porticor dialog whiptail; do
+  for program in porticor floor dialog whiptail; do
     rm -f "$dir/t0" "$dir/t1"
     tmx respawn-pane -k -t bench "$dir/launch-$program"
     tmx pipe-pane -o -t bench "exec bash -c 'head -c ${figure[$program.bytes]} > /dev/null; echo \$EPOCHREALTIME > $dir/t1; exec cat > /dev/null'"
@@ -116,7 +124,7 @@ for r in $(seq 0 $runs); do
     tmx pipe-pane -t bench
   done
 done
-for program in porticor dialog whiptail; do figure[$program.startup]=$(median $program.startup); done
+for program in porticor floor dialog whiptail; do figure[$program.startup]=$(median $program.startup); done
 tmx kill-session -t bench
 
 # Idle: each program in a window of its own, all at once, for 10 s.
@@ -358,3 +366,47 @@ for size in "80 25" "200 60"; do
   worst=$(( indexed > truecolour ? indexed : truecolour ))
   printf '%-34s %12s %12s %10s\n' "$1 x $2" "$(percent "$indexed")" "$(percent "$truecolour")" "$(ratio "$worst" 500)"
 done
+
+# --- start-up beside the floor, a quiet idle, bytes per frame ---------------
+
+# porticor's wake-ups over 10 s in a pane of its own, with param.men's
+# ShowClock as given (and the blank delay's 300 s not reached).
+idle_wakeups() {  # idle_wakeups Yes|No
+  local menu=$dir/clock-$1 pane before
+  mkdir -p "$menu"
+  cp "$dir/menu/MENU.MNU" "$menu/"
+  printf '%s\r\n' MENU "Press an option's key, or click it, to start it" LPT1: Exploding None "$1" \
+    MM/DD/YYYY "12 hr." No No Yes Yes 300 "Press any key" "" Message No No > "$menu/param.men"
+  tmx new-session -d -x 80 -y 25 -s quiet "cd $menu && exec $bin/porticor"
+  sleep 1.5
+  pane=$(tmx display -p -t quiet '#{pane_pid}')
+  before=$(wakeups "$pane")
+  sleep 10
+  echo $(( $(wakeups "$pane") - before ))
+  tmx kill-session -t quiet
+}
+
+# The bytes the terminal host writes for a run of frames of the shell (first
+# frame, clock ticks, windows opened and closed, a blank) beside a minimal
+# encoding of each, for a terminal without rep and bce (tmux's entry) and
+# one with them (xterm's).
+frame_bytes() { "$bin/bench_frame_bytes"; }
+
+terminal_figures() {
+  local clock_on clock_off
+  clock_on=$(idle_wakeups Yes)
+  clock_off=$(idle_wakeups No)
+  echo
+  echo "Start-up against the floor (a static C program writing porticor's first frame in one write; median of $runs)"
+  printf '%-34s %12s %12s %10s\n' "" porticor floor "/ floor"
+  printf '%-34s %12s %12s %10s\n' "exec to first frame" "$(ms ${figure[porticor.startup]})" "$(ms ${figure[floor.startup]})" \
+    "$(awk -v a="${figure[porticor.startup]}" -v b="${figure[floor.startup]}" 'BEGIN { printf "%.2f", a / b }')"
+  printf '%-34s %12s %12s\n' "dialog, whiptail" "$(ms ${figure[dialog.startup]})" "$(ms ${figure[whiptail.startup]})"
+  echo
+  echo "porticor's idle wake-ups over 10 s (dialog ${figure[dialog.wakeups]}, whiptail ${figure[whiptail.wakeups]})"
+  printf '%-34s %12s\n' "ShowClock Yes" "$clock_on"
+  printf '%-34s %12s\n' "ShowClock No" "$clock_off"
+  echo
+  frame_bytes
+}
+terminal_figures
