@@ -23,7 +23,7 @@ processes_of() { ps -o pid=,args= -s "$1" || true; }
 # Closes the terminal and waits until nothing of its session runs (5 s).
 hang_up() {
   local sid=$1 i
-  T kill-server
+  T kill-server 2>/dev/null || true  # the server may be on its way out already
   for i in $(seq 50); do
     [ -z "$(processes_of "$sid")" ] && return 0
     sleep 0.1
@@ -47,10 +47,14 @@ sleep 0.3
 T send-keys 'C-\'
 wait_for "Porticor 4.7" || fail "the menu did not come back after a second Ctrl-\\"
 [ ! -e "$dir/after.txt" ] && [ ! -e "$dir/late.txt" ] || fail "the commands after the stopped one ran"
+T kill-server
 
 # The terminal closed during a command, with the session as the terminal's
 # own command (a login) and from a shell in the terminal.
+n=0
 for how in "$bin/porticor-session $dir" "env PS1='prompt\$ ' sh"; do
+  n=$((n + 1))
+  sock=$dir/tmux-$n.sock  # a server of its own: the last one may still be ending
   T -f /dev/null new-session -d -x 80 -y 25 "$how"
   case $how in *sh) T send-keys "$bin/porticor-session $dir" Enter ;; esac
   wait_for "Porticor 4.7" || fail "no menu screen ($how)"
@@ -64,6 +68,7 @@ done
 
 # The terminal closed while the blanker runs its program, which ignores the
 # hangup.
+sock=$dir/tmux-blank.sock
 T -f /dev/null new-session -d -x 80 -y 25 "env COMSPEC=/bin/sh $bin/porticor-session $dir"
 wait_for "Porticor 4.7" || fail "no menu screen"
 sid=$(session_of_pane)
