@@ -226,3 +226,31 @@ printf '%-34s %12s %12s %12s\n' "patterns per second" "${figure[chromix.rate]}" 
 printf '%-34s %12s %12s %12s\n' "ratio chromix / SDL2" "" \
   "$(awk -v a="${figure[chromix.rate]}" -v b="${figure[sdl.rate]}" 'BEGIN { printf "%.2f", a / b }')" \
   "$(awk -v a="${figure[chromix.rate]}" -v b="${figure[sdlnative.rate]}" 'BEGIN { printf "%.2f", a / b }')"
+
+# --- chromix in a terminal -------------------------------------------------
+
+# chromix's CPU in a tmux pane of COLS x ROWS, with the environment given
+# (COLORTERM=truecolor for 24-bit colour), in hundredths of a per cent of
+# one core over 10 s, the first second left out.
+chromix_terminal_cpu() {  # chromix_terminal_cpu COLS ROWS [NAME=VALUE...]
+  local cols=$1 rows=$2 pane before
+  shift 2
+  tmx new-session -d -x "$cols" -y "$rows" -s chromix "exec env -u DISPLAY -u WAYLAND_DISPLAY $* $bin/chromix"
+  sleep 1
+  pane=$(tmx display -p -t chromix '#{pane_pid}')
+  before=$(cpu_ns "$pane")
+  sleep 10
+  echo $(( ($(cpu_ns "$pane") - before) / 1000000 ))
+  tmx kill-session -t chromix
+}
+percent() { awk -v h="$1" 'BEGIN { printf "%.1f %%", h / 100 }'; }
+echo
+echo "chromix in a tmux pane, CPU over 10 s (TERM=$term); ratio = the 5 % budget / chromix (above 1: within it)"
+printf '%-34s %12s %12s %10s\n' "" "TERM colours" "24-bit" "x budget"
+for size in "80 25" "200 60"; do
+  set -- $size
+  indexed=$(chromix_terminal_cpu "$1" "$2")
+  truecolour=$(chromix_terminal_cpu "$1" "$2" COLORTERM=truecolor)
+  worst=$(( indexed > truecolour ? indexed : truecolour ))
+  printf '%-34s %12s %12s %10s\n' "$1 x $2" "$(percent "$indexed")" "$(percent "$truecolour")" "$(ratio "$worst" 500)"
+done

@@ -5,6 +5,7 @@
 // terminal given back at the end.
 #include <termios.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,15 +54,18 @@ class TerminalCanvas {
   // Scales the framebuffer down into the half-cells: a half-cell shows the
   // colour most of its lit pixels have, when any of them is lit (colour 0
   // is unlit), so thin lines stay visible. The cells' spans mirror each
-  // other, so the mirrored pattern stays symmetric in the terminal.
-  void sample(const Framebuffer& frame);
+  // other, so the mirrored pattern stays symmetric in the terminal. Only
+  // the half-cells that `changes` can have touched are worked out again; the
+  // result is the same as scaling down the whole framebuffer.
+  void sample(const Framebuffer& frame, const FrameChanges& changes = {});
   // The colour number of a half-cell (0 outside the picture).
   uint8_t halfCell(int col, int halfRow) const {
     return halves_[static_cast<size_t>(halfRow) * layout_.cols + col];
   }
 
   // Appends what brings the terminal from the last encoded picture to this
-  // one (everything when `full`, or on the first call after configure).
+  // one (everything when `full`, or on the first call after configure):
+  // the cells whose half-cells changed, or all of them for a new palette.
   void encode(const Palette& palette, std::string& out, bool full = false);
 
  private:
@@ -71,13 +75,25 @@ class TerminalCanvas {
     bool operator==(const Cell&) const = default;
   };
   Cell cellFor(const Palette& palette, int col, int row) const;
+  void fitTo(const Framebuffer& frame);
+  // Flags the picture's half-cells that hold a pixel the line can have drawn.
+  void markLine(const Segment& line);
+  // Works out a picture half-cell (u, v) again; a change flags its cell.
+  void resample(const Framebuffer& frame, int u, int v);
 
   CellLayout layout_;
   ColourDepth depth_ = ColourDepth::Mono;
   std::vector<uint8_t> halves_;
   std::vector<Cell> shown_;
-  // The framebuffer spans of the picture's half-cell columns and rows.
+  std::vector<uint8_t> changed_;  // a terminal cell whose half-cells changed since the last encode
+  std::vector<uint8_t> pending_;  // a picture half-cell to work out again, width x heightHalves
+  Palette encodedPalette_;
+  std::array<std::string, 16> foreground_, background_;  // the colours' SGR parameters at the depth
+  bool encodedAll_ = false;  // every cell has been encoded since configure
+  // The framebuffer spans of the picture's half-cell columns and rows, and
+  // for each pixel column and row the first and last half-cell holding it.
   std::vector<int> colBegin_, colEnd_, rowBegin_, rowEnd_;
+  std::vector<int> colFirst_, colLast_, rowFirst_, rowLast_;
   int frameWidth_ = -1, frameHeight_ = -1;
 };
 
@@ -94,7 +110,7 @@ class TerminalPresenter : public Presenter {
 
   bool supports(const Mode& mode) const override { return depthShows(depth_, mode); }
   bool open(const Mode& mode) override;
-  void present(const Framebuffer& frame, const Palette& palette) override;
+  void present(const Framebuffer& frame, const Palette& palette, const FrameChanges& changes) override;
   void poll() override {}
   bool takeKey() override;
   void close() override;

@@ -4,9 +4,11 @@
 // version, memory and load-and-execute through the command interpreter.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/dos_names.h"
 #include "platform/host.h"
 #include "platform/machine_profile.h"
 #include "platform/write_overlay.h"
@@ -73,7 +75,7 @@ class DosFile {
 
 // One entry found by a directory search.
 struct FoundEntry {
-  std::string name;  // the host's name, as found
+  std::string name;  // the DOS form of the host's name (NameTable), which leads back to it
   uint8_t attributes = 0;
   uint64_t size = 0;
 };
@@ -100,6 +102,12 @@ class Dos {
   const std::string& currentDirectory() const { return dir_; }
   // The host path of a DOS name (matched case-insensitively).
   std::string hostPath(const std::string& dosName) const;
+  // A command line of the menu in the host's encoding, for the command
+  // interpreter.
+  std::string hostCommand(const std::string& text) const;
+  // A word the user typed or picked, in the host's encoding; a name this
+  // DOS listed comes back as the host's own bytes.
+  std::string hostArgument(const std::string& word) const;
 
   // The files of these names (DOS wildcards) are written to the state
   // directory and read from there first (write_overlay.h).
@@ -129,6 +137,10 @@ class Dos {
 
   uint8_t currentDrive() const { return 2; }  // C:
   DiskSpace diskFree(uint8_t drive) const;    // 0 = default, 1 = A, 3 = C
+  // The disk the drive stands for, in the host's own figures, which no
+  // 16-bit count limits; nothing when there is no such drive or its disk
+  // cannot be read.
+  std::optional<HostDisk> hostDisk(uint8_t drive) const;
   void version(int& major, int& minor) const;
   uint16_t largestFreeBlock() const;          // in paragraphs
 
@@ -148,6 +160,9 @@ class Dos {
  private:
   VirtualPc& pc_;
   std::string dir_;
+  // What the DOS knows of the host's names; looking a name up may read a
+  // directory and remember what it found.
+  mutable NameTable names_;
   WriteOverlay overlay_;
 };
 

@@ -1,11 +1,12 @@
 #include "platform/dos_names.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
-#include <vector>
+
+#include "platform/host.h"
 
 namespace platform {
 
@@ -17,33 +18,113 @@ bool hasDrivePrefix(const std::string& p) {
   return p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]));
 }
 
-// The entry of `dir` whose name equals `component` without regard to case,
-// preferring an exact match; the component itself when there is none.
-std::string matchComponent(const std::string& dir, const std::string& component) {
-  if (component == "." || component == "..") return component;
-  struct stat st;
-  std::string exact = (dir.empty() ? std::string() : dir + "/") + component;
-  if (::lstat(exact.c_str(), &st) == 0) return component;
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return component;
-  std::string found = component;
-  while (dirent* e = ::readdir(d)) {
-    if (::strcasecmp(e->d_name, component.c_str()) == 0) {
-      found = e->d_name;
-      break;
-    }
-  }
-  ::closedir(d);
-  return found;
+// Letter case does not tell DOS names apart: A-Z as a-z.
+std::string folded(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
 }
 
+// The name with "~n" before its extension.
+std::string numbered(const std::string& name, int n) {
+  size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos || dot == 0) dot = name.size();
+  return name.substr(0, dot) + "~" + std::to_string(n) + name.substr(dot);
+}
+
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
 }  // namespace
+
+HostEncoding NameTable::encoding() const { return host_.textEncoding(); }
+
+const std::vector<std::string>* NameTable::readDirectory(const std::string& hostDir) {
+  DIR* d = ::opendir(hostDir.empty() ? "." : hostDir.c_str());
+  if (!d) return nullptr;
+  Listing fresh;
+  struct stat st;
+  if (::fstat(::dirfd(d), &st) == 0) {
+    fresh.valid = true;
+    fresh.device = st.st_dev;
+    fresh.inode = st.st_ino;
+    fresh.modified = st.st_mtim;
+  }
+  fresh.dir = hostDir;
+  while (dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..") fresh.names.push_back(std::move(n));
+  }
+  ::closedir(d);
+  std::sort(fresh.names.begin(), fresh.names.end());
+  const HostEncoding hostEncoding = encoding();
+  for (const std::string& n : fresh.names) {
+    bool exact;
+    const std::string dos = hostToCp437(n, hostEncoding, exact);
+    if (exact) fresh.byFoldedName.emplace(folded(dos), n);
+  }
+  listing_ = std::move(fresh);
+  return &listing_.names;
+}
+
+const NameTable::Listing* NameTable::listingOf(const std::string& hostDir) {
+  struct stat st;
+  if (::stat(hostDir.empty() ? "." : hostDir.c_str(), &st) != 0) return nullptr;
+  // A directory's time of change moves with every name made, renamed or
+  // removed in it, by any program.
+  if (listing_.valid && listing_.dir == hostDir && listing_.device == st.st_dev &&
+      listing_.inode == st.st_ino && sameTime(listing_.modified, st.st_mtim))
+    return &listing_;
+  return readDirectory(hostDir) ? &listing_ : nullptr;
+}
+
+std::string NameTable::dosName(const std::string& hostDir, const std::string& hostName) {
+  bool exact;
+  const std::string dos = hostToCp437(hostName, encoding(), exact);
+  if (exact) return dos;
+  const Listing* in = listing_.dir == hostDir ? &listing_ : nullptr;
+  for (int n = 1;; ++n) {
+    const std::string candidate = n == 1 ? dos : numbered(dos, n);
+    const std::string key = folded(candidate);
+    if (in && in->byFoldedName.count(key)) continue;  // the name of another file
+    const auto [entry, added] = remembered_.emplace(key, hostName);
+    if (added || entry->second == hostName) return candidate;
+  }
+}
+
+std::string NameTable::matchComponent(const std::string& dir, const std::string& component) {
+  if (component == "." || component == "..") return component;
+  const std::string host = cp437ToHost(component, encoding());
+  struct stat st;
+  const std::string exact = (dir.empty() ? std::string() : dir + "/") + host;
+  if (::lstat(exact.c_str(), &st) == 0) return host;
+  const std::string key = folded(component);
+  if (const Listing* listing = listingOf(dir)) {
+    const auto found = listing->byFoldedName.find(key);
+    if (found != listing->byFoldedName.end()) return found->second;
+  }
+  const auto remembered = remembered_.find(key);
+  return remembered != remembered_.end() ? remembered->second : host;
+}
+
+std::string NameTable::hostWord(const std::string& word) const {
+  std::string host;
+  for (size_t i = 0; i <= word.size();) {
+    size_t end = i;
+    while (end < word.size() && !isSeparator(word[end])) ++end;
+    const std::string component = word.substr(i, end - i);
+    const auto remembered = component.empty() ? remembered_.end() : remembered_.find(folded(component));
+    host += remembered != remembered_.end() ? remembered->second : cp437ToHost(component, encoding());
+    if (end < word.size()) host += word[end];
+    i = end + 1;
+  }
+  return host;
+}
 
 bool namesOtherDrive(const std::string& p) {
   return hasDrivePrefix(p) && std::toupper(static_cast<unsigned char>(p[0])) != 'C';
 }
 
-std::string hostPathFor(const std::string& currentDir, const std::string& dosPath) {
+std::string NameTable::hostPathFor(const std::string& currentDir, const std::string& dosPath) {
   std::string p = hasDrivePrefix(dosPath) ? dosPath.substr(2) : dosPath;
   std::string result;
   size_t i = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host_text.h"
+
 namespace platform {
 
 class VirtualPc;
@@ -54,6 +56,13 @@ class Host {
 
   // Ctrl+Alt+Del reached the BIOS: the machine restarts (the process ends).
   [[noreturn]] virtual void restartMachine() = 0;
+
+  // The encoding of the host's names and command lines: the locale's,
+  // looked up once.
+  virtual HostEncoding textEncoding() const {
+    static const HostEncoding encoding = localeEncoding();
+    return encoding;
+  }
 
   // Sends an event (code page 437 text) to the system log under the ident
   // porticor, with the user and the terminal that the host knows.

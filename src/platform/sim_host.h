@@ -5,6 +5,7 @@
 // timer tick, so long waits cost no real time.
 #include <cstdint>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -79,6 +80,11 @@ class SimHost : public Host {
   int runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) override;
   [[noreturn]] void restartMachine() override;
 
+  // --- Text ------------------------------------------------------------------------
+  // Names and command lines are UTF-8, as on every current system.
+  HostEncoding textEncoding() const override { return encoding; }
+  HostEncoding encoding = HostEncoding::Utf8;
+
   // --- System log -------------------------------------------------------------------
   struct LogLine {
     LogTopic topic;
@@ -117,6 +123,7 @@ class SimHost : public Host {
   int64_t limit_ = -1;
   std::vector<Event> events_;  // in time order
   size_t nextEvent_ = 0;
+  std::deque<std::function<void(VirtualPc&)>> heldKeys_;  // due, waiting for room in the buffer
   int presentSteps_ = 0, waits_ = 0;
   std::vector<ProgramRun> programs_;
   std::vector<Fault> faults_;

@@ -74,6 +74,8 @@ class VirtualPc {
   uint16_t memorySize() const { return profile_.conventionalKb; }
   // Interrupt 15h function 88h: extended memory in KB.
   uint16_t extendedMemorySize() const { return profile_.extendedKb; }
+  // The machine's own memory in KB: the host's, unless the profile fixes it.
+  uint64_t machineMemoryKb() const;
   // The flags register as PUSHF reads it back after POPF loaded `written`.
   uint16_t flagsReadBack(uint16_t written) const;
   // EMS function 41h: the page frame segment; false when the call fails.

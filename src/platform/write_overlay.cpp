@@ -105,23 +105,26 @@ bool WriteOverlay::holds(const std::string& dosName) const {
   return false;
 }
 
-std::string WriteOverlay::readPath(const std::string& menuDirectory, const std::string& dosName) const {
+std::string WriteOverlay::readPath(NameTable& names, const std::string& menuDirectory,
+                                   const std::string& dosName) const {
   if (holds(dosName)) {
-    const std::string inState = hostPathFor(stateDirectory_, dosName);
+    const std::string inState = names.hostPathFor(stateDirectory_, dosName);
     struct stat st;
     if (::stat(inState.c_str(), &st) == 0) return inState;
   }
-  return hostPathFor(menuDirectory, dosName);
+  return names.hostPathFor(menuDirectory, dosName);
 }
 
-std::string WriteOverlay::beneathPath(const std::string& menuDirectory, const std::string& dosName) const {
+std::string WriteOverlay::beneathPath(NameTable& names, const std::string& menuDirectory,
+                                      const std::string& dosName) const {
   if (stateDirectory_ == menuDirectory) return "";
-  const std::string read = readPath(menuDirectory, dosName), own = hostPathFor(menuDirectory, dosName);
+  const std::string read = readPath(names, menuDirectory, dosName), own = names.hostPathFor(menuDirectory, dosName);
   return read == own ? "" : own;
 }
 
-std::string WriteOverlay::writePath(const std::string& menuDirectory, const std::string& dosName) const {
-  return hostPathFor(holds(dosName) ? stateDirectory_ : menuDirectory, dosName);
+std::string WriteOverlay::writePath(NameTable& names, const std::string& menuDirectory,
+                                    const std::string& dosName) const {
+  return names.hostPathFor(holds(dosName) ? stateDirectory_ : menuDirectory, dosName);
 }
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos_names.h"
+
 namespace platform {
 
 // The state directory for a menu directory (an absolute path): `requested`
@@ -34,12 +36,13 @@ class WriteOverlay {
   // The files of these DOS names (wildcards allowed) go to `stateDirectory`.
   void use(std::string stateDirectory, std::vector<std::string> names);
 
-  // The host path to read a DOS name from, and the one to write it to.
-  std::string readPath(const std::string& menuDirectory, const std::string& dosName) const;
-  std::string writePath(const std::string& menuDirectory, const std::string& dosName) const;
+  // The host path to read a DOS name from, and the one to write it to,
+  // looked up in `names`.
+  std::string readPath(NameTable& names, const std::string& menuDirectory, const std::string& dosName) const;
+  std::string writePath(NameTable& names, const std::string& menuDirectory, const std::string& dosName) const;
   // The menu directory's own file of a name the state directory holds a
   // copy of, when that is a directory apart; empty otherwise.
-  std::string beneathPath(const std::string& menuDirectory, const std::string& dosName) const;
+  std::string beneathPath(NameTable& names, const std::string& menuDirectory, const std::string& dosName) const;
 
  private:
   bool holds(const std::string& dosName) const;

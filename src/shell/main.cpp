@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     platform::TerminalHost host;
     platform::VirtualPc pc(host, menuDirectory);
     pc.dos().useStateDirectory(stateDirectory, shell::filesTheShellWrites());
+    // On a real machine the statistics tell its real memory.
+    pc.profile().extendedIsMachineMemory = true;
     host.attach(pc);
     int code;
     {

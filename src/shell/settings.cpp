@@ -84,6 +84,10 @@ int saveSettings(platform::Dos& dos, const ShellSettings& settings) {
   if (settings.unreadableFile) return platform::doserr::AccessDenied;
   std::string contents;
   for (const Text& value : settings.line) contents += value + "\r\n";
+  // Most runs change no setting: a file that already holds these bytes is
+  // left as it is, not written and flushed to the disk at every launch.
+  std::string present;
+  if (dos.readWholeFile("param.men", present) && present == contents) return 0;
   return dos.replaceFile("param.men", contents);
 }
 

@@ -49,9 +49,9 @@ ShellSettings defaultSettings();
 ShellSettings loadSettings(platform::Dos& dos, bool locked = false);
 
 // Rewrites param.men with the eighteen values, each followed by CR LF,
-// replacing the old file in one step. Returns 0 or a DOS error code; on an
-// error, and when the file could not be read at the start, the old file is
-// left as it was.
+// replacing the old file in one step, unless it holds those bytes already.
+// Returns 0 or a DOS error code; on an error, and when the file could not be
+// read at the start, the old file is left as it was.
 int saveSettings(platform::Dos& dos, const ShellSettings& settings);
 
 // The numeric value of a text: leading blanks skipped, an optional minus,

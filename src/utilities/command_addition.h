@@ -15,9 +15,14 @@ class CommandAddition {
  public:
   explicit CommandAddition(Porticor& app) : app_(app) {}
 
-  // Replaces command line `lineNumber` (1-10) of the chosen record, held in
-  // `line`, by its final text; leaves through returnToMenu when cancelled.
-  void commandAddition(int lineNumber, Text& line);
+  // What the user added to a starred command line: the command the line
+  // holds and the argument as typed (trailing blanks removed).
+  struct Addition {
+    Text command, argument;
+  };
+  // Shows a starred command line of the chosen record and lets the user add
+  // an argument; leaves through returnToMenu when cancelled.
+  Addition commandAddition(const Text& line);
   // Edits `value` in a one-line box; true when the user left with Esc.
   bool promptBox(const Text& prompt, Text& value, int width);
   // Types macro `key` (1-10) into the keyboard buffer. In main-loop mode it

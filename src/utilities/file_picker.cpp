@@ -14,7 +14,7 @@ constexpr int Enter = 13;
 
 }  // namespace
 
-bool FilePicker::pickFile(const Text& spec, bool typingMode, Text& picked) {
+bool FilePicker::pickFile(const Text& spec, Text& picked) {
   picked.clear();
   std::vector<Text> items;
   const int count = directoryScan(spec.empty() ? "*.*" : spec, PickerCapacity, false, items);
@@ -31,7 +31,6 @@ bool FilePicker::pickFile(const Text& spec, bool typingMode, Text& picked) {
   tk.RestoreWholeScreen(3);
   if (charCode != Enter) return true;
   picked = items[static_cast<size_t>(selection)];
-  if (typingMode) tk.TypeIntoKeyboard(picked);
   return false;
 }
 

@@ -2,7 +2,9 @@
 // half-cell picture and its encoding.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "graphics.h"
 #include "program.h"
@@ -212,6 +214,153 @@ TEST(ChromixTerminalCanvas, EightColours) {
   Palette p = cgaPalette(0, 0);
   const std::string out = encoded(ColourDepth::Eight, fb, p);
   EXPECT_NE(out.find("\x1b[31m\u2580"), std::string::npos);
+}
+
+// What a terminal shows after our output: for each cell its glyph's bytes
+// and the colour parameters in force when it was written that it shows (a
+// blank shows no foreground, a full block no background). Understands the
+// sequences the canvas writes (SGR, cursor placement) and nothing else.
+class ScreenModel {
+ public:
+  void apply(const std::string& out) {
+    size_t i = 0;
+    while (i < out.size()) {
+      if (out[i] == '\x1b') {
+        const size_t end = out.find_first_of("Hm", i);
+        ASSERT_NE(end, std::string::npos);
+        const std::string params = out.substr(i + 2, end - i - 2);
+        if (out[end] == 'H') {
+          row_ = std::stoi(params);
+          col_ = std::stoi(params.substr(params.find(';') + 1));
+        } else {
+          applySgr(params);
+        }
+        i = end + 1;
+        continue;
+      }
+      size_t length = 1;
+      const auto lead = static_cast<unsigned char>(out[i]);
+      if (lead >= 0xE0) length = 3;
+      else if (lead >= 0xC0) length = 2;
+      const std::string glyph = out.substr(i, length);
+      cells_[{row_, col_}] = glyph + "|" + (glyph == " " ? "" : fg_) + "|" + (glyph == "\u2588" ? "" : bg_);
+      ++col_;
+      i += length;
+    }
+  }
+  const std::map<std::pair<int, int>, std::string>& cells() const { return cells_; }
+
+ private:
+  void applySgr(const std::string& params) {
+    size_t at = 0;
+    while (at <= params.size()) {
+      size_t next = params.find(';', at);
+      if (next == std::string::npos) next = params.size();
+      const std::string p = params.substr(at, next - at);
+      auto take = [&](std::string& into) {  // 38;2;r;g;b or 38;5;n
+        const int count = params.substr(next + 1, 1) == "2" ? 4 : 2;
+        size_t stop = next;
+        for (int k = 0; k < count; ++k) stop = params.find(';', stop + 1);
+        if (stop == std::string::npos) stop = params.size();
+        into = params.substr(at, stop - at);
+        next = stop;
+      };
+      if (p == "0") fg_ = bg_ = "";
+      else if (p == "38") take(fg_);
+      else if (p == "48") take(bg_);
+      else if (!p.empty() && (p[0] == '3' || p[0] == '9')) fg_ = p;
+      else if (!p.empty()) bg_ = p;
+      at = next + 1;
+    }
+  }
+  int row_ = 1, col_ = 1;
+  std::string fg_, bg_;
+  std::map<std::pair<int, int>, std::string> cells_;
+};
+
+// Draws like the program's display, handing each frame's lines to a canvas
+// that resamples only what they touched; a second canvas scales the whole
+// framebuffer down at every frame.
+class TwoCanvases : public FramebufferDisplay {
+ public:
+  TwoCanvases(int cols, int rows, ColourDepth depth) {
+    incremental.configure(cols, rows, depth);
+    whole.configure(cols, rows, depth);
+  }
+  bool setMode(const Mode& mode) override {
+    FramebufferDisplay::setMode(mode);
+    changes_.everything();
+    present();
+    return true;
+  }
+  void clear() override {
+    present();
+    frame_.clear();
+    changes_.everything();
+  }
+  void line(int x1, int y1, int x2, int y2, int colour) override {
+    FramebufferDisplay::line(x1, y1, x2, y2, colour);
+    changes_.line({x1, y1, x2, y2});
+    if (++lines_ % 97 == 0) present();
+  }
+
+  void present() {
+    incremental.sample(frame_, changes_);
+    changes_.shown();
+    std::string out;
+    incremental.encode(palette_, out);
+    shown.apply(out);
+    whole.sample(frame_);
+    const CellLayout& l = whole.layout();
+    for (int v = 0; v < 2 * l.rows; ++v)
+      for (int u = 0; u < l.cols; ++u)
+        ASSERT_EQ(incremental.halfCell(u, v), whole.halfCell(u, v)) << "frame " << frames << " at " << u << "," << v;
+    ++frames;
+  }
+
+  TerminalCanvas incremental, whole;
+  ScreenModel shown;  // what the incremental canvas's output shows
+  int frames = 0;
+
+ private:
+  FrameChanges changes_;
+  long lines_ = 0;
+};
+
+TEST(ChromixTerminalCanvas, ResamplingWhatTheLinesTouchedEqualsAWholeResample) {
+  struct Case {
+    Mode mode;
+    int cols, rows;
+    ColourDepth depth;
+  };
+  for (const Case& c : {Case{Mode12, 80, 25, ColourDepth::TrueColour}, Case{Mode12, 200, 60, ColourDepth::Indexed256},
+                        Case{Mode9, 132, 43, ColourDepth::Sixteen}, Case{Mode1, 41, 17, ColourDepth::Eight},
+                        Case{Mode1, 400, 100, ColourDepth::Sixteen}, Case{Mode2, 80, 25, ColourDepth::Mono}}) {
+    TwoCanvases display(c.cols, c.rows, c.depth);
+    Mode mode = c.mode;
+    display.setMode(mode);
+    Random random(c.cols * 7u + c.rows);
+    PointTables t;
+    for (int pattern = 0; pattern < 3; ++pattern) {
+      computePoints(t, mode, random);
+      drawPattern(display, t, mode, random);
+    }
+    // Lines partly or wholly off the screen, and single points.
+    for (const Segment& s : {Segment{-50, -7, 700, 500}, Segment{mode.width, 0, mode.width, mode.height},
+                             Segment{-3, 100, mode.width + 9, 103}, Segment{5, 5, 5, 5},
+                             Segment{mode.width - 1, mode.height - 1, mode.width - 1, mode.height - 1},
+                             Segment{300, -20, 280, mode.height + 40}}) {
+      display.line(s.x1, s.y1, s.x2, s.y2, 1);
+      display.present();
+    }
+    ASSERT_GT(display.frames, 30);
+    // The terminal shows what a full encoding of the whole resample shows.
+    ScreenModel expected;
+    std::string out;
+    display.whole.encode(display.palette(), out, true);
+    expected.apply(out);
+    EXPECT_EQ(display.shown.cells(), expected.cells()) << c.cols << "x" << c.rows;
+  }
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ TEST(StateDirectory, OptionsLaunchFromAReadOnlyMenuDirectory) {
   EXPECT_EQ(s.run(), 0);
   EXPECT_EQ(crlfSplit(state.read("doit.bat")), (std::vector<std::string>{"echo off", "echo hello", "echo again"}));
   EXPECT_EQ(crlfSplit(state.read("menu.log")).size(), 2u);
-  EXPECT_TRUE(state.exists("param.men"));
+  // The run changed no setting, so there is no copy of param.men to keep.
+  EXPECT_FALSE(state.exists("param.men"));
   EXPECT_FALSE(s.dir.exists("doit.bat"));
   EXPECT_FALSE(s.dir.exists("menu.log"));
 }

@@ -1,6 +1,8 @@
 // Launching: doit.bat, the usage log, the end of the run.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "param_file.h"
 #include "shell_run.h"
 
@@ -125,13 +127,49 @@ TEST(Launch, ABatchFileThatCannotBeWrittenIsReportedAndNothingLaunches) {
 TEST(Launch, AFailedSettingsSaveLeavesTheOldFileWhole) {
   ShellRun s;
   s.writeMenu({{"Option", {"x"}, "", ""}});
-  std::string old = paramFile({{2, "Old banner"}});
+  // Line 13 below the minimum is written back raised: the save has bytes to write.
+  std::string old = paramFile({{2, "Old banner"}, {13, "45"}});
   s.dir.write("param.men", old);
   s.host.failFileOp(platform::FileOp::Write, "/param.men.new", platform::doserr::DiskFull, 1);
   s.host.at(1).type("1");
   EXPECT_EQ(s.run(), 0);
   EXPECT_EQ(s.dir.read("param.men"), old);
   EXPECT_FALSE(s.dir.exists("param.men.new"));
+}
+
+TEST(Launch, SettingsAreWrittenOnlyWhenTheirBytesChange) {
+  // The file's inode tells a file left alone from one replaced by a new one.
+  auto inode = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  struct Case { const char* what; std::string before; bool replaced; };
+  const Case cases[] = {
+      {"the values as the shell writes them", paramFile({}), false},
+      {"changed values as the shell writes them", paramFile({{2, "Banner"}, {16, "None"}}), false},
+      {"a quoted menu name, written back without its quotes", paramFile({{1, "\"MENU\""}}), true},
+      {"a delay below the minimum, written back raised", paramFile({{13, "45"}}), true},
+      {"a short file, written back whole", "MENU\r\n", true},
+  };
+  for (const Case& c : cases) {
+    ShellRun s;
+    s.writeMenu({{"Option", {"x"}, "", ""}});
+    s.dir.write("param.men", c.before);
+    const ino_t before = inode(s.dir.file("param.men"));
+    s.host.at(1).type("1");
+    EXPECT_EQ(s.run(), 0) << c.what;
+    EXPECT_EQ(inode(s.dir.file("param.men")) != before, c.replaced) << c.what;
+    EXPECT_EQ(crlfSplit(s.dir.read("param.men")).size(), 18u) << c.what;
+    EXPECT_FALSE(s.dir.exists("param.men.new")) << c.what;
+  }
+}
+
+TEST(Launch, AMissingSettingsFileIsCreated) {
+  ShellRun s;
+  s.writeMenu({{"Option", {"x"}, "", ""}});
+  s.host.at(1).type("1");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(s.dir.read("param.men"), paramFile({}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "data_files.h"
+#include "platform/sim_host.h"
 #include "platform/write_overlay.h"
 
 using testkit::TempDir;
@@ -112,18 +113,20 @@ TEST(StateDirectory, ALockedSessionTrustsOnlyAMenuDirectoryOthersCannotWrite) {
 
 TEST(WriteOverlay, HeldNamesAreWrittenToTheStateAndReadFromItFirst) {
   TempDir menu, state;
+  platform::SimHost host;
+  platform::NameTable names(host);
   platform::WriteOverlay overlay;
   overlay.use(state.path(), {"param.men", "log*-*.men"});
-  EXPECT_EQ(overlay.writePath(menu.path(), "PARAM.MEN"), state.path() + "/PARAM.MEN");
-  EXPECT_EQ(overlay.writePath(menu.path(), "log03-07.men"), state.path() + "/log03-07.men");
-  EXPECT_EQ(overlay.readPath(menu.path(), "param.men"), menu.path() + "/param.men") << "not in the state yet";
+  EXPECT_EQ(overlay.writePath(names, menu.path(), "PARAM.MEN"), state.path() + "/PARAM.MEN");
+  EXPECT_EQ(overlay.writePath(names, menu.path(), "log03-07.men"), state.path() + "/log03-07.men");
+  EXPECT_EQ(overlay.readPath(names, menu.path(), "param.men"), menu.path() + "/param.men") << "not in the state yet";
   state.write("param.men", "x");
-  EXPECT_EQ(overlay.readPath(menu.path(), "PARAM.MEN"), state.path() + "/param.men");
+  EXPECT_EQ(overlay.readPath(names, menu.path(), "PARAM.MEN"), state.path() + "/param.men");
   // Names it does not hold, and names with a directory, stay the menu directory's.
   state.write("MENU.MNU", "planted");
-  EXPECT_EQ(overlay.readPath(menu.path(), "MENU.MNU"), menu.path() + "/MENU.MNU");
-  EXPECT_EQ(overlay.writePath(menu.path(), "notes.txt"), menu.path() + "/notes.txt");
-  EXPECT_EQ(overlay.writePath(menu.path(), "sub\\param.men"), menu.path() + "/sub/param.men");
+  EXPECT_EQ(overlay.readPath(names, menu.path(), "MENU.MNU"), menu.path() + "/MENU.MNU");
+  EXPECT_EQ(overlay.writePath(names, menu.path(), "notes.txt"), menu.path() + "/notes.txt");
+  EXPECT_EQ(overlay.writePath(names, menu.path(), "sub\\param.men"), menu.path() + "/sub/param.men");
 }
 
 }  // namespace

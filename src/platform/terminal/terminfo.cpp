@@ -1,9 +1,12 @@
 #include "platform/terminal/terminfo.h"
 
 #include <curses.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <term.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace platform {
@@ -16,12 +19,23 @@ std::string stringCapability(const char* name) {
   return value;
 }
 
+// The codeset of the user's locale (LC_ALL, LC_CTYPE, LANG), looked up
+// without making it the program's own. (A static program's newlocale does
+// not find the locale that setlocale does.)
+bool localeIsUtf8() {
+  const std::string program = setlocale(LC_CTYPE, nullptr);
+  const bool utf8 = setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  setlocale(LC_CTYPE, program.c_str());
+  return utf8;
+}
+
 }  // namespace
 
 TerminalFacts readTerminfo(int fd) {
   TerminalFacts facts;
   const char* term = std::getenv("TERM");
   facts.cursorShapes = !(term && std::string_view(term).starts_with("linux"));
+  facts.utf8 = localeIsUtf8();
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) return facts;
 
@@ -29,6 +43,11 @@ TerminalFacts readTerminfo(int fd) {
   facts.leaveScreen = stringCapability("rmcup");
   facts.colours = tigetnum("colors");
   facts.backColourErase = tigetflag("bce") > 0;
+  if (tigetnum("U8") == 0) facts.utf8 = false;
+  facts.acsPairs = stringCapability("acsc");
+  facts.enterAcs = stringCapability("smacs");
+  facts.leaveAcs = stringCapability("rmacs");
+  facts.enableAcs = stringCapability("enacs");
 
   struct Named { const char* capability; KeyStroke stroke; };
   const Named named[] = {
