@@ -17,15 +17,9 @@ command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0;
 command -v setpriv >/dev/null 2>&1 || { echo "SKIP: no setpriv"; exit 0; }
 uid=$(id -u nobody 2>/dev/null) || { echo "SKIP: no user nobody"; exit 0; }
 gid=$(id -g nobody)
-grep -q -- "--kiosk" "$bin/porticor-session" ||
+# Until the session's own --kiosk is merged (the one that passes it on).
+"$bin/porticor-session" --help 2>/dev/null | grep -q -- "--kiosk" ||
   { echo "SKIP: this porticor-session has no --kiosk"; exit 0; }
-
-# Routes whose other half is not merged yet: their failure is reported as
-# PENDING, not as a failure. typed_argument and picked_name are expected to
-# pass once the literal quoting of typed and picked words is merged, and
-# ctrl_backslash_during_a_command once the session treats Ctrl-\ as Ctrl-C;
-# then this list is emptied. KIOSK_PENDING overrides it.
-pending=${KIOSK_PENDING-typed_argument picked_name ctrl_backslash_during_a_command}
 
 chmod 755 "$dir"
 # The programs where nobody may run them.
@@ -48,7 +42,7 @@ menu=$dir/menu
 mkdir -m 755 "$menu"
 {
   record_lines "Echo words" "Echoes what you type" "" '*echo'
-  record_lines "Show a file" "Shows the file you pick" "" '*cat'
+  record_lines "Copy a file" "Copies the file you pick" "" '*cat > ~/picked.txt'
   record_lines "Wait" "Waits, then marks" "" 'sleep 30' 'cd' 'touch PWNED-after-interrupt'
   record_lines "View the menu file" "Views MENU.MNU" "" '%MENU.MNU'
   record_lines "+Admin" "Needs a password" "hunter2" 'true'
@@ -62,21 +56,19 @@ mkdir -m 755 "$empty"
 touch "$dir/set-up"
 
 failures=0
-route() {  # route NAME [MENU-DIRECTORY]: check_NAME in a fresh session; a failure fails the test unless pending
+route() {  # route NAME [MENU-DIRECTORY]: check_NAME in a fresh session
   local name=$1
   start_session "${2:-$menu}"
   if { [ -n "${2:-}" ] || menu_back; } && "check_$name"; then
     echo "ok: $name"
-  elif [[ " $pending " == *" $name "* ]]; then
-    echo "PENDING: $name (expected to pass once its other half is merged)"
   else
     echo "FAIL: $name"; echo "--- screen:"; T capture-pane -p || true
     failures=$((failures + 1))
   fi
   # Whatever the route did, no marker may be there.
   if ls "$home" | grep -q PWNED; then
-    if [[ " $pending " == *" $name "* ]]; then echo "PENDING: $name left $(ls "$home" | grep PWNED)"
-    else echo "FAIL: $name ran a hostile input: $(ls "$home" | grep PWNED)"; failures=$((failures + 1)); fi
+    echo "FAIL: $name ran a hostile input: $(ls "$home" | grep PWNED)"
+    failures=$((failures + 1))
     rm -f "$home"/PWNED*
   fi
 }
@@ -112,9 +104,10 @@ check_picked_name() {
   T send-keys Enter
   sleep 0.3
   T send-keys Enter
-  # cat shows the file's own words: it was given the name as one literal word.
-  wait_for "picked-file-contents" || return 1
-  menu_back
+  menu_back || return 1
+  # cat copied the file's own words: it was given the name as one literal word.
+  for i in $(seq 50); do [ -s "$home/picked.txt" ] && break; sleep 0.1; done
+  [ "$(cat "$home/picked.txt" 2>/dev/null)" = picked-file-contents ]
 }
 
 check_typeahead_with_enter() {
