@@ -191,9 +191,20 @@ DosFile Dos::create(const std::string& name, int& error) {
   }
   if ((error = pc_.host().injectedFault(FileOp::Create, path))) return {};
   names_.directoryChanged();
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Emptied only when it holds something: truncating even an empty file
+  // makes the file system write what follows out to the disk at the close,
+  // where it could have stayed in memory until the next start empties the
+  // file again (doit.bat, at every run); and emptying a file whose contents
+  // reached the disk frees its blocks, which may wait for the device.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = dosErrorFromErrno(errno);
+    return {};
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || (st.st_size != 0 && ::ftruncate(fd, 0) != 0)) {
+    error = dosErrorFromErrno(errno);
+    ::close(fd);
     return {};
   }
   error = 0;

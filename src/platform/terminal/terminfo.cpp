@@ -33,6 +33,8 @@ TerminalFacts readTerminfo(int fd) {
   facts.colours = tigetnum("colors");
   facts.backColourErase = tigetflag("bce") > 0;
   if (tigetnum("U8") == 0) facts.utf8 = false;
+  facts.repeat = stringCapability("rep") == "%p1%c\x1B[%p2%{1}%-%db";
+  facts.eraseLine = stringCapability("el").starts_with("\x1B[K");  // vt100's has a delay after it
   facts.acsPairs = stringCapability("acsc");
   facts.enterAcs = stringCapability("smacs");
   facts.leaveAcs = stringCapability("rmacs");
