@@ -133,8 +133,10 @@ uint64_t ViewerFileReader::lineStartAt(uint64_t offset) {
   return 0;
 }
 
-std::optional<uint64_t> ViewerFileReader::find(const std::string& needle, uint64_t from, uint64_t to) {
-  if (needle.empty() || to < from + needle.size()) return std::nullopt;
+std::optional<uint64_t> ViewerFileReader::find(const std::string& text, uint64_t from, uint64_t to) {
+  if (text.empty() || to < from + text.size()) return std::nullopt;
+  std::string needle(text.size(), '\0');
+  toSmallLetters(text.data(), needle.data(), text.size());
   // Blocks overlap by the needle's length less one, so that a text that
   // starts in one block and ends in the next is found.
   const uint64_t overlap = needle.size() - 1;
