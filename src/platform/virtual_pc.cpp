@@ -238,6 +238,7 @@ void VirtualPc::handOffTypeAhead() const {
   if (!path || !*path) return;
   std::string text = pendingTypeAhead();
   if (text.empty()) return;
+  std::replace(text.begin(), text.end(), '\r', '\n');
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 

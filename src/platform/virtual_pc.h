@@ -116,7 +116,8 @@ class VirtualPc {
   // The characters still waiting in the type-ahead buffer, oldest first.
   std::string pendingTypeAhead() const;
   // At the end of the process: hands the waiting keys to the session that
-  // started it, through the file named by PORTICOR_TYPEAHEAD when set.
+  // started it, through the file named by PORTICOR_TYPEAHEAD when set, with
+  // a line feed for each Enter, so that a shell reads them a line at a time.
   void handOffTypeAhead() const;
 
  private:
