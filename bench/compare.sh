@@ -8,7 +8,9 @@
 #     bytes written to the terminal up to the first complete frame;
 #   - the file viewer (a "%" option of a menu) against less -S on a 1 GB
 #     file: time to the first page, time to reach line 10,000, peak RSS;
-#   - chromix's rasteriser against SDL2's software renderer.
+#   - chromix's rasteriser against SDL2's software renderer;
+#   - chromix's CPU in a tmux pane at 80 x 25 and 200 x 60, against 5 % of a
+#     core.
 #
 # Usage: bench/compare.sh [build/bin]   (a build with PORTICOR_BENCH=ON)
 # Needs tmux, dialog, whiptail and less; takes about a minute and 1 GB of
