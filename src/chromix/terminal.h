@@ -134,7 +134,10 @@ class TerminalPresenter : public Presenter {
   void poll() override {}
   bool takeKey() override;
   void close() override;
-  double refreshRate() const override { return 60.0; }
+  // A terminal has no refresh of its own to keep up with: thirty frames a
+  // second look as smooth there, and chromix and the terminal work about a
+  // third less than at sixty.
+  double refreshRate() const override { return 30.0; }
 
  private:
   void configureFromSize();
