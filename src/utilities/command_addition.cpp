@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/dos_names.h"
 #include "shell/argument_words.h"
 #include "shell/porticor.h"
 
@@ -19,30 +18,28 @@ constexpr size_t MaxCaptionText = 44;
 void cursorTo(platform::VirtualPc& pc, int row, int col) { pc.video().setCursorPosition(row - 1, col - 1); }
 
 // A name picked from a specification with a directory lies in that
-// directory: it goes to the command with it, its separators as the host
-// writes them. A name that begins with "-" is given as ./-name, so that no
-// command takes a picked file for one of its options.
-Text pickedPath(const Text& spec, const Text& picked) {
+// directory: it goes to the command with it, spelt as the host spells it.
+// A name that begins with "-" is given as ./-name, so that no command takes
+// a picked file for one of its options.
+Text pickedPath(platform::Dos& dos, const Text& spec, const Text& picked) {
   Text directory, pattern;
   platform::splitDosPath(spec, directory, pattern);
-  if (directory.size() >= 2 && directory[1] == ':') directory.erase(0, 2);
-  for (char& c : directory)
-    if (c == '\\') c = '/';
+  directory = dos.directoryAsFound(directory);
   const Text name = toolkit::TrimRight(picked);
   if (directory.empty() && !name.empty() && name[0] == '-') directory = "./";
   return directory + name;
 }
 
 // Puts a picked name into the field at the editing position, whole however
-// long (the field grows for it), and the position past it. The editor keeps
-// its position inside the field: a name that reaches past the field's end
-// gets a blank after it for the cursor.
+// long, and the position past it. A name that reaches past the field's end
+// makes the field longer, by the field's width of room after the name for
+// what is typed next (trailing blanks are not part of the argument).
 void insertIntoField(Text& field, int& position, const Text& name, int width) {
   const size_t at = static_cast<size_t>(position - 1);
   if (field.size() < at) field.resize(at, ' ');
   field.insert(at, name);
   position += static_cast<int>(name.size());
-  if (position > std::max(static_cast<int>(field.size()), width)) field += ' ';
+  if (position > width) field.resize(std::max(field.size(), static_cast<size_t>(position - 1 + width)), ' ');
 }
 
 }  // namespace
@@ -113,7 +110,7 @@ Text CommandAddition::editArgument(int row, int fieldCol, int width, Text& argum
       Text spec = "*.*";
       Text picked;
       if (!promptBox("Enter file spec: ", spec, 31) && !app_.filePicker.pickFile(spec, picked))
-        insertIntoField(argument, position, fieldFormOfName(pickedPath(spec, picked)), width);
+        insertIntoField(argument, position, fieldFormOfName(pickedPath(app_.pc.dos(), spec, picked)), width);
     } else if (exitKey.size() == 2) {
       macroPlayback(static_cast<uint8_t>(exitKey[1]) - 58, PlaybackMode::Normal);
     }
