@@ -12,7 +12,9 @@
 #     2 GB line without an end, End and a search to the last line of 1 GB
 #     and 4 GB files, and the peak RSS after them, which must not grow with
 #     the file;
-#   - chromix's rasteriser against SDL2's software renderer.
+#   - chromix's rasteriser against SDL2's software renderer;
+#   - chromix's CPU in a tmux pane at 80 x 25 and 200 x 60, against 5 % of a
+#     core.
 #
 # Usage: bench/compare.sh [build/bin]   (a build with PORTICOR_BENCH=ON)
 # Needs tmux, dialog, whiptail and less; takes about a quarter of an hour

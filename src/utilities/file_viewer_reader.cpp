@@ -117,6 +117,12 @@ uint64_t ViewerFileReader::lineStartBefore(uint64_t end) {
 }
 
 uint64_t ViewerFileReader::lineStartAt(uint64_t offset) {
+  // The LF of a CR LF pair is held by the line the pair ends, as readLine
+  // reads it (a search for a text that starts with LF can find one).
+  char byte = 0, before = 0;
+  if (offset >= 1 && byteAt(offset, byte) && byte == LineFeed && byteAt(offset - 1, before) &&
+      before == CarriageReturn)
+    --offset;
   uint64_t end = offset;
   size_t piece = FirstBackwardPieceBytes;
   for (bool first = true; end > 0; first = false) {
