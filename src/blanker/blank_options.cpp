@@ -81,10 +81,14 @@ void Blanker::blankScreenOptions() {
       app_.state.BlankKind = "Message";
       blankScreen();
     case 2:
-      value = settings.BlankProgram();
-      if (app_.addition.promptBox("Blank Program: ", value, 30)) return;
+      // A locked session runs the program the menu's author saved, and
+      // asks for none: the prompt would run whatever the user typed.
+      if (!app_.state.Kiosk) {
+        value = settings.BlankProgram();
+        if (app_.addition.promptBox("Blank Program: ", value, 30)) return;
+        settings.BlankProgram() = value;
+      }
       app_.state.BlankKind = "Program";
-      settings.BlankProgram() = value;
       blankScreen();
     case 3:
       app_.state.BlankKind = "None";

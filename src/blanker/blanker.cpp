@@ -24,6 +24,9 @@ void Blanker::blankScreen() {
     clearScreenBlack();
     const Text& kind = app_.state.BlankKind;
     if (kind == "Message" || kind == "None") blankWithMessageOrNothing();
+    // An empty program text is no program: the screen just goes black,
+    // where the interpreter would start without a command and stay.
+    else if (kind == "Program" && toolkit::TrimRight(app_.settings.BlankProgram()).empty()) blankWithMessageOrNothing();
     else if (kind == "Program") blankWithProgram();
     // Any other kind has had its instant of black screen.
   } while (!passwordLetsBlankEnd());
@@ -52,10 +55,12 @@ void Blanker::blankWithMessageOrNothing() {
   const bool showMessage = app_.state.BlankKind == "Message" && !toolkit::TrimRight(message).empty();
   // A key (consumed), a button or a scheduled operation ends the blank;
   // moving the mouse does not.
+  int checkedSecond = static_cast<int>(app_.pc.now().microsOfDay / 1'000'000);
   do {
     reply = app_.pc.readKeyText();
     if (showMessage) tk.MoveBlankMessage(message, BlankFirstStep);
-    app_.schedule.checkSchedule();
+    app_.schedule.checkSchedule(checkedSecond);
+    checkedSecond = static_cast<int>(app_.pc.now().microsOfDay / 1'000'000);
     app_.loop.LastMouse = tk.ReadPointer();
     if (app_.loop.LastMouse.buttons != 0) reply.assign(1, ' ');  // a button counts as a key
   } while (reply.empty());
@@ -68,8 +73,7 @@ void Blanker::blankWithProgram() {
   // The shell stays resident, handlers in place, while the interpreter runs
   // the command. Without an interpreter the blank just goes on.
   if (std::optional<Text> comspec = CommandInterpreter()) {
-    const Text& command = app_.settings.BlankProgram();
-    app_.pc.dos().exec(*comspec, command.empty() ? Text() : " /C " + command);
+    app_.pc.dos().exec(*comspec, " /C " + app_.settings.BlankProgram());
   }
   clearScreenBlack();
   tk.ShowPointer();

@@ -97,6 +97,32 @@ class Framebuffer {
   std::vector<uint8_t> pixels_;
 };
 
+// A straight line's end points, as drawn.
+struct Segment {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// What has changed in a framebuffer since it was last shown: all of it
+// (after a mode set or a clear), or the pixels of the lines drawn since.
+// A screen that redraws only what changed needs nothing more.
+struct FrameChanges {
+  bool all = true;
+  std::vector<Segment> lines;
+
+  void everything() {
+    all = true;
+    lines.clear();
+  }
+  void line(const Segment& segment) {
+    if (!all) lines.push_back(segment);
+  }
+  // The frame has been shown.
+  void shown() {
+    all = false;
+    lines.clear();
+  }
+};
+
 // The graphics services the program asks of its platform. A display either
 // accepts a mode or refuses it; after a mode is set it draws into a screen of
 // the mode's resolution and colour count.

@@ -1,6 +1,8 @@
 // chromix: draws mirrored colour-line patterns until a key is pressed.
 // In a full-screen window when a display server is reachable,
 // else in the terminal when standard output is one, else "Can't set mode".
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "graphics.h"
@@ -8,11 +10,21 @@
 #include "screen_display.h"
 #include "signals.h"
 #include "terminal.h"
+#include "version/version.h"
 #ifdef CHROMIX_HAVE_SDL2
 #include "window.h"
 #endif
 
-int main() {
+int main(int argc, char** argv) {
+  // Answered before any screen is touched.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return std::puts("chromix " PORTICOR_VERSION) < 0;
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+    return std::puts("usage: chromix\nDraws mirrored colour-line patterns until a key is pressed:\n"
+                     "in a window with a display server, else in the terminal.") < 0;
+  if (argc > 1) {
+    std::fprintf(stderr, "chromix: unknown argument %s\nusage: chromix [--version | --help]\n", argv[1]);
+    return 2;
+  }
   chromix::signals::install();
   std::unique_ptr<chromix::Presenter> presenter;
 #ifdef CHROMIX_HAVE_SDL2

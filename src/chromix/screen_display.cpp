@@ -49,28 +49,36 @@ bool ScreenDisplay::setMode(const Mode& mode) {
   if (!presenter_->open(mode)) return false;
   FramebufferDisplay::setMode(mode);
   pacer_.start(presenter_->refreshRate(), Pacer::Clock::now());
-  presenter_->present(frame_, palette_);
+  changes_.everything();
+  show();
   return true;
 }
 
 bool ScreenDisplay::selectPalette(int background, int palette) {
   if (!presenter_ || !FramebufferDisplay::selectPalette(background, palette)) return false;
-  presenter_->present(frame_, palette_);
+  show();
   return true;
 }
 
 void ScreenDisplay::clear() {
   if (pacer_.linesInFrame() > 0) endFrame();
   frame_.clear();
+  changes_.everything();
 }
 
 void ScreenDisplay::line(int x1, int y1, int x2, int y2, int colour) {
   frame_.line(x1, y1, x2, y2, static_cast<uint8_t>(colour));
+  changes_.line({x1, y1, x2, y2});
   if (pacer_.lineDrawn()) endFrame();
 }
 
+void ScreenDisplay::show() {
+  presenter_->present(frame_, palette_, changes_);
+  changes_.shown();
+}
+
 void ScreenDisplay::endFrame() {
-  presenter_->present(frame_, palette_);
+  show();
   presenter_->poll();
   checkSignals();
   sleepUntil(pacer_.deadline());

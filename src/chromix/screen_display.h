@@ -19,8 +19,9 @@ class Presenter {
   // Takes over the screen for a mode (again with another mode when the
   // program falls back); false when that fails.
   virtual bool open(const Mode& mode) = 0;
-  // Shows the framebuffer's picture in the palette's colours.
-  virtual void present(const Framebuffer& frame, const Palette& palette) = 0;
+  // Shows the framebuffer's picture in the palette's colours; `changes`
+  // says what changed since the last call.
+  virtual void present(const Framebuffer& frame, const Palette& palette, const FrameChanges& changes) = 0;
   // Handles the screen's events between frames (key presses are kept).
   virtual void poll() = 0;
   // A key waiting: true, and it is consumed.
@@ -76,11 +77,13 @@ class ScreenDisplay : public FramebufferDisplay {
   void close();
 
  private:
+  void show();
   void endFrame();
   void checkSignals();
 
   Presenter* presenter_;
   Pacer pacer_;
+  FrameChanges changes_;
 };
 
 }  // namespace chromix

@@ -103,7 +103,7 @@ bool WindowPresenter::open(const Mode& mode) {
   return true;
 }
 
-void WindowPresenter::present(const Framebuffer& frame, const Palette& palette) {
+void WindowPresenter::present(const Framebuffer& frame, const Palette& palette, const FrameChanges&) {
   if (!renderer_ || !texture_ || frame.width() != textureWidth_ || frame.height() != textureHeight_)
     return;
   uint32_t argb[256];

@@ -29,7 +29,7 @@ class WindowPresenter : public Presenter {
 
   bool supports(const Mode&) const override { return true; }
   bool open(const Mode& mode) override;
-  void present(const Framebuffer& frame, const Palette& palette) override;
+  void present(const Framebuffer& frame, const Palette& palette, const FrameChanges&) override;
   void poll() override;
   bool takeKey() override;
   void close() override;

@@ -1,8 +1,11 @@
 #include "options/password_gate.h"
 
+#include <cstdlib>
+
 #include "options/text_cursor.h"
 #include "shell/numeric_items.h"
 #include "shell/porticor.h"
+#include "shell/system_log.h"
 
 namespace shell {
 
@@ -10,6 +13,7 @@ namespace {
 constexpr size_t kLongestEntry = 26;
 constexpr int kEntryRow = 13, kEntryColumn = 38;
 const Text kEsc = "\x1B", kEnter = "\r";
+constexpr double TicksPerSecond = 1193180.0 / 65536.0;
 
 // psw.men shares its scramble with the authoring tool that writes it.
 constexpr long kScrambleMultiplier = 7;
@@ -40,8 +44,12 @@ void PasswordGate::askPassword(GatePurpose purpose) {
     ExpectedPassword = expected.value_or(Text());
     // Without a password anywhere there is nothing to check; a password
     // file that cannot be read lets no entry through.
-    if (expected && (ExpectedPassword.empty() || EnteredPassword == ExpectedPassword)) PasswordAccepted = 1;
-    else denyAccess();
+    if (expected && (ExpectedPassword.empty() || EnteredPassword == ExpectedPassword)) {
+      PasswordAccepted = 1;
+      if (app_.state.Kiosk) app_.pc.dos().remove(RefusalsFile);
+    } else {
+      denyAccess();
+    }
   }
   // What was typed is of no use once compared; keep it no longer.
   EnteredPassword.clear();
@@ -130,8 +138,38 @@ void PasswordGate::denyAccess() {
   app_.tk.HidePointer();
   app_.tk.PutText("Access Denied.", 14, 35);
   app_.pc.waitTicks(12);
+  if (app_.state.SystemLog) logRefusedPassword(app_, gateName());
+  if (app_.state.Kiosk) slowDownGuessing();
   PasswordAccepted = 0;
   app_.tk.ShowPointer();
+}
+
+// Refusals in a row are counted in the state directory, so that ending the
+// run (any option launched) does not start the count afresh. From the third
+// on, each keeps "Access Denied." on the screen for 1 s, then 2, 4, 8, 16
+// and 30 s from then on; keys typed meanwhile are dropped, so no guess
+// waits in the buffer for the next try.
+void PasswordGate::slowDownGuessing() {
+  platform::Dos& dos = app_.pc.dos();
+  std::string count;
+  const long refusals = (dos.readWholeFile(RefusalsFile, count) ? std::atol(count.c_str()) : 0) + 1;
+  dos.replaceFile(RefusalsFile, std::to_string(refusals) + "\r\n");
+  if (refusals < 3) return;
+  const long seconds = refusals - 3 < 5 ? 1L << (refusals - 3) : 30;
+  app_.pc.waitTicks(static_cast<int>(seconds * TicksPerSecond + 0.5));
+  while (!app_.pc.readKeyText().empty()) {
+  }
+}
+
+Text PasswordGate::gateName() const {
+  const MainLoop& loop = app_.loop;
+  switch (Purpose) {
+    case GatePurpose::ViewerAndOptions: return "viewer or blank options";
+    case GatePurpose::BlankEnd: return "end of blank";
+    case GatePurpose::Launch: break;
+  }
+  return "option \"" + (loop.FromSubMenu ? app_.menus.SubMenuTable[loop.ChosenOption][loop.ChosenSubOption].Title
+                                         : app_.menus.MenuTable[loop.ChosenOption].Title) + "\"";
 }
 
 }  // namespace shell

@@ -30,8 +30,14 @@ class PasswordGate {
   // Nothing when psw.men exists but cannot be read.
   std::optional<Text> passwordThatApplies() const;
   void denyAccess();
+  void slowDownGuessing();
+  // Which gate refused, for the system log.
+  Text gateName() const;
   Porticor& app_;
 };
+
+// The count of refused passwords in a row of a locked session.
+inline const char* const RefusalsFile = "refused.men";
 
 // The general password of psw.men: one integer per character, each the
 // character code times 7 plus 31; values of 0 or less are skipped.

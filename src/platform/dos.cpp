@@ -1,6 +1,5 @@
 #include "platform/dos.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -138,18 +137,31 @@ int DosFile::close() {
 
 // --- Dos --------------------------------------------------------------------------
 
-Dos::Dos(VirtualPc& pc, std::string currentDirectory) : pc_(pc), dir_(std::move(currentDirectory)) {}
+Dos::Dos(VirtualPc& pc, std::string currentDirectory)
+    : pc_(pc), dir_(std::move(currentDirectory)), names_(pc.host()) {}
 
-std::string Dos::hostPath(const std::string& dosName) const { return hostPathFor(dir_, dosName); }
+std::string Dos::hostPath(const std::string& dosName) const { return names_.hostPathFor(dir_, dosName); }
+
+std::string Dos::hostCommand(const std::string& text) const { return cp437ToHost(text, names_.encoding()); }
+
+std::string Dos::hostArgument(const std::string& word) const { return names_.hostWord(word); }
+
+std::string Dos::directoryAsFound(const std::string& dosDirectory) const {
+  return names_.dosPathAsFound(dir_, dosDirectory);
+}
+
+void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string> names) {
+  overlay_.use(std::move(stateDirectory), std::move(names));
+}
 
 bool Dos::exists(const std::string& name) const {
   if (name.empty() || namesOtherDrive(name)) return false;
   struct stat st;
-  return ::stat(hostPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(overlay_.readPath(names_, dir_, name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
-  std::string path = hostPath(name);
+  std::string path = mode == OpenMode::Read ? overlay_.readPath(names_, dir_, name) : overlay_.writePath(names_, dir_, name);
   if (namesOtherDrive(name)) {
     error = doserr::PathNotFound;
     return {};
@@ -172,12 +184,13 @@ DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
 }
 
 DosFile Dos::create(const std::string& name, int& error) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   if (namesOtherDrive(name)) {
     error = doserr::PathNotFound;
     return {};
   }
   if ((error = pc_.host().injectedFault(FileOp::Create, path))) return {};
+  names_.directoryChanged();
   // Emptied only when it holds something: truncating even an empty file
   // makes the file system write what follows out to the disk at the close,
   // where it could have stayed in memory until the next start empties the
@@ -199,8 +212,9 @@ DosFile Dos::create(const std::string& name, int& error) {
 }
 
 DosFile Dos::append(const std::string& name, int& error) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   if ((error = pc_.host().injectedFault(FileOp::Open, path))) return {};
+  names_.directoryChanged();
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = dosErrorFromErrno(errno);
@@ -211,8 +225,9 @@ DosFile Dos::append(const std::string& name, int& error) {
 }
 
 int Dos::remove(const std::string& name) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   if (int f = pc_.host().injectedFault(FileOp::Delete, path)) return f;
+  names_.directoryChanged();
   return ::unlink(path.c_str()) == 0 ? 0 : dosErrorFromErrno(errno);
 }
 
@@ -231,8 +246,13 @@ bool Dos::readWholeFile(const std::string& name, std::string& contents) {
   return true;
 }
 
+bool Dos::readBeneathStateDirectory(const std::string& name, std::string& contents) {
+  const std::string path = overlay_.beneathPath(names_, dir_, name);
+  return !path.empty() && readWholeFile(path, contents);
+}
+
 int Dos::replaceFile(const std::string& name, const std::string& contents) {
-  std::string path = hostPath(name);
+  std::string path = overlay_.writePath(names_, dir_, name);
   std::string temp = path + ".new";
   int error;
   DosFile f = create(temp, error);
@@ -244,6 +264,7 @@ int Dos::replaceFile(const std::string& name, const std::string& contents) {
   if (error == 0) error = pc_.host().injectedFault(FileOp::Rename, path);
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = dosErrorFromErrno(errno);
   if (error != 0) ::unlink(temp.c_str());
+  names_.directoryChanged();
   return error;
 }
 
@@ -255,18 +276,25 @@ SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, S
   std::string dirPart, pattern;
   splitDosPath(spec, dirPart, pattern);
   if (pattern.empty()) pattern = "*.*";
-  std::string hostDir = dirPart.empty() ? dir_ : hostPathFor(dir_, dirPart);
-  DIR* d = ::opendir(hostDir.c_str());
-  if (!d) return {errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : doserr::AccessDenied, -1};
+  std::string hostDir = dirPart.empty() ? dir_ : names_.hostPathFor(dir_, dirPart);
+  const std::vector<std::string>* read = names_.readDirectory(hostDir);
+  if (!read) return {errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : doserr::AccessDenied, -1};
+  // In byte order, so that names told apart by a number get the same
+  // numbers in every search.
+  std::vector<std::string> names = *read;
+  std::sort(names.begin(), names.end());
   bool wild = pattern.find_first_of("*?") != std::string::npos;
-  while (dirent* e = ::readdir(d)) {
-    std::string n = e->d_name;
-    if (n == "." || n == "..") continue;
-    if (!dosWildcardMatch(pattern, n)) continue;
+  const HostEncoding encoding = names_.encoding();
+  for (const std::string& n : names) {
+    // A name with a control character in it (a newline, ESC) is not
+    // listed: it could not be shown, typed or passed on as the name it is.
+    if (holdsControlCharacter(n, encoding)) continue;
+    std::string dosName = names_.dosName(hostDir, n);
+    if (!dosWildcardMatch(pattern, dosName)) continue;
     std::string full = hostDir + "/" + n;
     struct stat st;
     if (::stat(full.c_str(), &st) != 0) continue;
-    FoundEntry entry{n, 0, static_cast<uint64_t>(st.st_size)};
+    FoundEntry entry{std::move(dosName), 0, static_cast<uint64_t>(st.st_size)};
     if (S_ISDIR(st.st_mode)) entry.attributes |= attr::Directory;
     else if (S_ISREG(st.st_mode)) entry.attributes |= attr::Archive;
     else continue;  // devices, sockets and pipes are not files here
@@ -278,7 +306,6 @@ SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, S
     if ((entry.attributes & attr::Directory) && !(searchAttributes & attr::Directory)) continue;
     area.entries.push_back(std::move(entry));
   }
-  ::closedir(d);
   std::sort(area.entries.begin(), area.entries.end(),
             [](const FoundEntry& a, const FoundEntry& b) { return a.name < b.name; });
   if (area.entries.empty()) return {wild ? doserr::NoMoreFiles : doserr::FileNotFound, -1};
@@ -304,16 +331,16 @@ DiskSpace Dos::diskFree(uint8_t drive) const {
   DiskSpace d;
   if (drive != 0 && drive != 3) return d;  // only C: exists
   if (pc_.profile().disk) return *pc_.profile().disk;
-  struct statvfs v;
-  if (::statvfs(dir_.c_str(), &v) != 0) return d;
+  const std::optional<HostDisk> host = hostDisk(drive);
+  if (!host) return d;
   // Function 36h reports 16-bit figures. A FAT disk of this size would have
   // clusters just large enough to count it in 65535 of them, at most 64
   // sectors (the 32 KB clusters of a 2 GB disk); counts beyond that are
   // capped as DOS caps them.
   constexpr uint64_t SectorBytes = 512, MaxClusters = 0xFFFF, MaxSectorsPerCluster = 64;
-  const uint64_t fragment = v.f_frsize ? v.f_frsize : 4096;
-  const uint64_t totalBytes = static_cast<uint64_t>(v.f_blocks) * fragment;
-  const uint64_t freeBytes = static_cast<uint64_t>(v.f_bavail) * fragment;
+  const uint64_t fragment = host->blockBytes ? host->blockBytes : 4096;
+  const uint64_t totalBytes = host->totalBlocks * fragment;
+  const uint64_t freeBytes = host->freeBlocks * fragment;
   uint64_t sectors = std::clamp<uint64_t>(fragment / SectorBytes, 1, MaxSectorsPerCluster);
   while (sectors < MaxSectorsPerCluster && totalBytes / (sectors * SectorBytes) > MaxClusters) sectors *= 2;
   const uint64_t clusterBytes = sectors * SectorBytes;
@@ -322,6 +349,21 @@ DiskSpace Dos::diskFree(uint8_t drive) const {
   d.availableClusters = static_cast<uint16_t>(std::min(freeBytes / clusterBytes, MaxClusters));
   d.totalClusters = static_cast<uint16_t>(std::min(totalBytes / clusterBytes, MaxClusters));
   return d;
+}
+
+std::optional<HostDisk> Dos::hostDisk(uint8_t drive) const {
+  if (drive != 0 && drive != 3) return std::nullopt;
+  const MachineProfile& profile = pc_.profile();
+  if (profile.hostDisk) return profile.hostDisk->readable ? profile.hostDisk : std::nullopt;
+  if (profile.disk) {
+    const DiskSpace& d = *profile.disk;
+    if (d.sectorsPerCluster == 0xFFFF) return std::nullopt;
+    return HostDisk{static_cast<uint64_t>(d.sectorsPerCluster) * d.bytesPerSector, d.totalClusters,
+                    d.availableClusters};
+  }
+  struct statvfs v;
+  if (::statvfs(dir_.c_str(), &v) != 0) return std::nullopt;
+  return HostDisk{v.f_frsize ? v.f_frsize : v.f_bsize, v.f_blocks, v.f_bavail};
 }
 
 void Dos::version(int& major, int& minor) const {
@@ -377,7 +419,8 @@ int Dos::exec(const std::string& program, const std::string& commandTail) {
   std::vector<std::string> argv{program};
   size_t i = commandTail.find_first_not_of(' ');
   if (i != std::string::npos) {
-    std::string tail = commandTail.substr(i);
+    // The program's command line leaves in the host's encoding.
+    std::string tail = hostCommand(commandTail.substr(i));
     if (!tail.empty() && tail.back() == '\r') tail.pop_back();
     if (tail.size() >= 2 && tail[0] == '/' && std::toupper(static_cast<unsigned char>(tail[1])) == 'C') {
       std::string command = tail.size() > 2 ? tail.substr(tail[2] == ' ' ? 3 : 2) : "";
@@ -390,6 +433,7 @@ int Dos::exec(const std::string& program, const std::string& commandTail) {
   // Keys held when the program started are released by the time it ends.
   pc_.bda().setByte(bda::KeyboardFlags, pc_.bda().byte(bda::KeyboardFlags) & 0xF0);
   int status = pc_.host().runProgram(pc_, argv, dir_);
+  names_.directoryChanged();  // the program may have made, renamed or removed files
   return status < 0 ? doserr::FileNotFound : 0;
 }
 

@@ -4,11 +4,14 @@
 // version, memory and load-and-execute through the command interpreter.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/dos_names.h"
 #include "platform/host.h"
 #include "platform/machine_profile.h"
+#include "platform/write_overlay.h"
 
 namespace platform {
 
@@ -72,7 +75,7 @@ class DosFile {
 
 // One entry found by a directory search.
 struct FoundEntry {
-  std::string name;  // the host's name, as found
+  std::string name;  // the DOS form of the host's name (NameTable), which leads back to it
   uint8_t attributes = 0;
   uint64_t size = 0;
 };
@@ -99,6 +102,19 @@ class Dos {
   const std::string& currentDirectory() const { return dir_; }
   // The host path of a DOS name (matched case-insensitively).
   std::string hostPath(const std::string& dosName) const;
+  // A command line of the menu in the host's encoding, for the command
+  // interpreter.
+  std::string hostCommand(const std::string& text) const;
+  // A word the user typed or picked, in the host's encoding; a name this
+  // DOS listed comes back as the host's own bytes.
+  std::string hostArgument(const std::string& word) const;
+  // A directory of a DOS path spelt as the host spells it, "/" after each
+  // name ("sub\\" may be "Sub/").
+  std::string directoryAsFound(const std::string& dosDirectory) const;
+
+  // The files of these names (DOS wildcards) are written to the state
+  // directory and read from there first (write_overlay.h).
+  void useStateDirectory(std::string stateDirectory, std::vector<std::string> names);
 
   // Find-first semantics: a file (not a directory) of that name exists.
   bool exists(const std::string& name) const;
@@ -111,6 +127,9 @@ class Dos {
   int remove(const std::string& name);
   // Reads a whole file in one go; false when it cannot be opened or read.
   bool readWholeFile(const std::string& name, std::string& contents);
+  // Reads the menu directory's own file of a name whose copy in the state
+  // directory stands over it; false when there is no such copy.
+  bool readBeneathStateDirectory(const std::string& name, std::string& contents);
   // Replaces a file with new contents through a temporary file in the same
   // directory and a rename, so the old file stays whole if anything fails.
   int replaceFile(const std::string& name, const std::string& contents);
@@ -121,6 +140,10 @@ class Dos {
 
   uint8_t currentDrive() const { return 2; }  // C:
   DiskSpace diskFree(uint8_t drive) const;    // 0 = default, 1 = A, 3 = C
+  // The disk the drive stands for, in the host's own figures, which no
+  // 16-bit count limits; nothing when there is no such drive or its disk
+  // cannot be read.
+  std::optional<HostDisk> hostDisk(uint8_t drive) const;
   void version(int& major, int& minor) const;
   uint16_t largestFreeBlock() const;          // in paragraphs
 
@@ -140,6 +163,10 @@ class Dos {
  private:
   VirtualPc& pc_;
   std::string dir_;
+  // What the DOS knows of the host's names; looking a name up may read a
+  // directory and remember what it found.
+  mutable NameTable names_;
+  WriteOverlay overlay_;
 };
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/dos_names.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
-#include <vector>
+#include <cstdint>
+
+#include "platform/host.h"
 
 namespace platform {
 
@@ -17,55 +19,170 @@ bool hasDrivePrefix(const std::string& p) {
   return p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]));
 }
 
-// The entry of `dir` whose name equals `component` without regard to case,
-// preferring an exact match; the component itself when there is none.
-std::string matchComponent(const std::string& dir, const std::string& component) {
-  if (component == "." || component == "..") return component;
-  struct stat st;
-  std::string exact = (dir.empty() ? std::string() : dir + "/") + component;
-  if (::lstat(exact.c_str(), &st) == 0) return component;
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return component;
-  std::string found = component;
-  while (dirent* e = ::readdir(d)) {
-    if (::strcasecmp(e->d_name, component.c_str()) == 0) {
-      found = e->d_name;
-      break;
-    }
+// The components of a DOS path without its drive prefix, and whether it
+// starts at the root.
+std::vector<std::string> components(const std::string& dosPath, bool& fromRoot) {
+  const std::string p = hasDrivePrefix(dosPath) ? dosPath.substr(2) : dosPath;
+  fromRoot = !p.empty() && isSeparator(p[0]);
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < p.size();) {
+    size_t end = i;
+    while (end < p.size() && !isSeparator(p[end])) ++end;
+    if (end > i) parts.push_back(p.substr(i, end - i));
+    i = end + 1;
   }
-  ::closedir(d);
-  return found;
+  return parts;
+}
+
+// Letter case does not tell DOS names apart: A-Z as a-z.
+std::string folded(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+// The name with "~n" before its extension.
+std::string numbered(const std::string& name, int n) {
+  size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos || dot == 0) dot = name.size();
+  return name.substr(0, dot) + "~" + std::to_string(n) + name.substr(dot);
+}
+
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// A file system stamps a change with a clock that advances in steps of a
+// few milliseconds: a directory changed that recently may change again
+// under the same stamp, so what was read of it then is not kept.
+bool changedJustNow(const timespec& modified) {
+  constexpr int64_t StampStepNanos = 20'000'000;
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const int64_t age = (static_cast<int64_t>(now.tv_sec) - modified.tv_sec) * 1'000'000'000 + (now.tv_nsec - modified.tv_nsec);
+  return age < StampStepNanos;
 }
 
 }  // namespace
+
+HostEncoding NameTable::encoding() const { return host_.textEncoding(); }
+
+const std::vector<std::string>* NameTable::readDirectory(const std::string& hostDir) {
+  DIR* d = ::opendir(hostDir.empty() ? "." : hostDir.c_str());
+  if (!d) return nullptr;
+  Listing fresh;
+  struct stat st;
+  if (::fstat(::dirfd(d), &st) == 0) {
+    fresh.valid = !changedJustNow(st.st_mtim);
+    fresh.device = st.st_dev;
+    fresh.inode = st.st_ino;
+    fresh.modified = st.st_mtim;
+  }
+  fresh.dir = hostDir;
+  while (dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..") fresh.names.push_back(std::move(n));
+  }
+  ::closedir(d);
+  const HostEncoding hostEncoding = encoding();
+  for (const std::string& n : fresh.names) {
+    bool exact;
+    const std::string dos = hostToCp437(n, hostEncoding, exact);
+    if (exact) fresh.byFoldedName.emplace(folded(dos), n);
+  }
+  Listing* kept = listingRead(hostDir);
+  if (!kept) kept = &listings_.emplace_back();
+  *kept = std::move(fresh);
+  return &kept->names;
+}
+
+NameTable::Listing* NameTable::listingRead(const std::string& hostDir) {
+  for (Listing& listing : listings_)
+    if (listing.dir == hostDir) return &listing;
+  return nullptr;
+}
+
+const NameTable::Listing* NameTable::listingOf(const std::string& hostDir) {
+  struct stat st;
+  if (::stat(hostDir.empty() ? "." : hostDir.c_str(), &st) != 0) return nullptr;
+  // A directory's time of change moves with every name made, renamed or
+  // removed in it, by any program.
+  const Listing* kept = listingRead(hostDir);
+  if (kept && kept->valid && kept->device == st.st_dev && kept->inode == st.st_ino &&
+      sameTime(kept->modified, st.st_mtim))
+    return kept;
+  return readDirectory(hostDir) ? listingRead(hostDir) : nullptr;
+}
+
+std::string NameTable::dosName(const std::string& hostDir, const std::string& hostName) {
+  bool exact;
+  const std::string dos = hostToCp437(hostName, encoding(), exact);
+  if (exact) return dos;
+  const Listing* in = listingRead(hostDir);
+  for (int n = 1;; ++n) {
+    const std::string candidate = n == 1 ? dos : numbered(dos, n);
+    const std::string key = folded(candidate);
+    if (in && in->byFoldedName.count(key)) continue;  // the name of another file
+    const auto [entry, added] = remembered_.emplace(key, hostName);
+    if (added || entry->second == hostName) return candidate;
+  }
+}
+
+std::string NameTable::matchComponent(const std::string& dir, const std::string& component) {
+  if (component == "." || component == "..") return component;
+  const std::string host = cp437ToHost(component, encoding());
+  struct stat st;
+  const std::string exact = (dir.empty() ? std::string() : dir + "/") + host;
+  if (::lstat(exact.c_str(), &st) == 0) return host;
+  const std::string key = folded(component);
+  if (const Listing* listing = listingOf(dir)) {
+    const auto found = listing->byFoldedName.find(key);
+    if (found != listing->byFoldedName.end()) return found->second;
+  }
+  const auto remembered = remembered_.find(key);
+  return remembered != remembered_.end() ? remembered->second : host;
+}
+
+std::string NameTable::hostWord(const std::string& word) const {
+  std::string host;
+  for (size_t i = 0; i <= word.size();) {
+    size_t end = i;
+    while (end < word.size() && !isSeparator(word[end])) ++end;
+    const std::string component = word.substr(i, end - i);
+    const auto remembered = component.empty() ? remembered_.end() : remembered_.find(folded(component));
+    host += remembered != remembered_.end() ? remembered->second : cp437ToHost(component, encoding());
+    if (end < word.size()) host += word[end];
+    i = end + 1;
+  }
+  return host;
+}
 
 bool namesOtherDrive(const std::string& p) {
   return hasDrivePrefix(p) && std::toupper(static_cast<unsigned char>(p[0])) != 'C';
 }
 
-std::string hostPathFor(const std::string& currentDir, const std::string& dosPath) {
-  std::string p = hasDrivePrefix(dosPath) ? dosPath.substr(2) : dosPath;
-  std::string result;
-  size_t i = 0;
-  if (!p.empty() && isSeparator(p[0])) {
-    result = "/";
-    while (i < p.size() && isSeparator(p[i])) ++i;
-  } else {
-    result = currentDir.empty() ? "." : currentDir;
-  }
-  while (i < p.size()) {
-    size_t j = i;
-    while (j < p.size() && !isSeparator(p[j])) ++j;
-    std::string component = p.substr(i, j - i);
-    if (!component.empty()) {
-      std::string matched = matchComponent(result, component);
-      if (result != "/") result += "/";
-      result += matched;
-    }
-    i = j;
-    while (i < p.size() && isSeparator(p[i])) ++i;
+std::string NameTable::hostPathFor(const std::string& currentDir, const std::string& dosPath) {
+  bool fromRoot;
+  const std::vector<std::string> parts = components(dosPath, fromRoot);
+  std::string result = fromRoot ? "/" : currentDir.empty() ? "." : currentDir;
+  for (const std::string& component : parts) {
+    const std::string matched = matchComponent(result, component);
+    if (result != "/") result += "/";
+    result += matched;
   }
   return result;
+}
+
+std::string NameTable::dosPathAsFound(const std::string& currentDir, const std::string& dosPath) {
+  bool fromRoot;
+  const std::vector<std::string> parts = components(dosPath, fromRoot);
+  std::string host = fromRoot ? "/" : currentDir.empty() ? "." : currentDir;
+  std::string dos = fromRoot ? "/" : "";
+  for (const std::string& component : parts) {
+    const std::string matched = matchComponent(host, component);
+    dos += (component == "." || component == ".." ? component : dosName(host, matched)) + "/";
+    if (host != "/") host += "/";
+    host += matched;
+  }
+  return dos;
 }
 
 void splitDosPath(const std::string& dosPath, std::string& directory, std::string& name) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host_text.h"
+
 namespace platform {
 
 class VirtualPc;
@@ -18,6 +20,10 @@ struct LocalTime {
   int second() const { return static_cast<int>(microsOfDay / 1'000'000LL % 60); }
   int hundredths() const { return static_cast<int>(microsOfDay / 10'000LL % 100); }
 };
+
+// What the system log hears of: launches (LOG_USER) and refused passwords
+// (LOG_AUTHPRIV).
+enum class LogTopic { Launch, RefusedPassword };
 
 // File operations a host may make fail on purpose (fault tests).
 enum class FileOp { Open, Create, Read, Write, Close, Delete, Rename };
@@ -50,6 +56,17 @@ class Host {
 
   // Ctrl+Alt+Del reached the BIOS: the machine restarts (the process ends).
   [[noreturn]] virtual void restartMachine() = 0;
+
+  // The encoding of the host's names and command lines: the locale's,
+  // looked up once.
+  virtual HostEncoding textEncoding() const {
+    static const HostEncoding encoding = localeEncoding();
+    return encoding;
+  }
+
+  // Sends an event (code page 437 text) to the system log under the ident
+  // porticor, with the user and the terminal that the host knows.
+  virtual void systemLog(LogTopic topic, const std::string& event) = 0;
 
   // A fault to report instead of doing a file operation; 0 for none, else a
   // DOS error code.

@@ -16,6 +16,12 @@ struct DiskSpace {
   uint16_t totalClusters = 0;
 };
 
+// The disk a drive stands for, as the host counts it.
+struct HostDisk {
+  uint64_t blockBytes = 0, totalBlocks = 0, freeBlocks = 0;  // free to an ordinary user
+  bool readable = true;
+};
+
 struct MachineProfile {
   uint8_t modelByte = 0xFC;          // AT class
   uint16_t conventionalKb = 640;
@@ -27,12 +33,20 @@ struct MachineProfile {
   bool emsPageFrame = false;         // EMS function 41h succeeds (frame at E000h)
   uint16_t emsPages = 0;             // EMS function 42h, total pages
   uint16_t extendedKb = 15360;       // BIOS int 15h function 88h
+  // The statistics show the machine's own memory for extended memory.
+  bool extendedIsMachineMemory = false;
+  // The machine's memory in KB; without it the host's is measured.
+  std::optional<uint64_t> machineMemoryKb;
   int processor = 386;               // 86, 286, 386 or any later number
   uint16_t freeParagraphs = 0x8A00;  // largest free DOS block
   int dosMajor = 6, dosMinor = 22;
-  // Fixed figures for drive C:; without them the disk of the current
-  // directory is measured.
+  // Fixed figures of DOS function 36h for drive C:; without them they are
+  // counted from the host disk.
   std::optional<DiskSpace> disk;
+  // Fixed figures of the host disk of drive C:; without them the disk of the
+  // current directory is measured (or, with fixed figures of function 36h,
+  // it is the disk they describe).
+  std::optional<HostDisk> hostDisk;
 
   // The BIOS equipment word, built from the profile and the display.
   uint16_t equipmentWord(bool monochrome) const {

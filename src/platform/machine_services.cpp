@@ -1,6 +1,8 @@
 // The BIOS, processor and EMS services that report what the machine is.
 // Their answers come from the machine profile, which a test may change at
 // any time before the program asks.
+#include <sys/sysinfo.h>
+
 #include "platform/virtual_pc.h"
 
 namespace platform {
@@ -24,6 +26,13 @@ uint16_t VirtualPc::flagsReadBack(uint16_t written) const {
   if (profile_.processor < 200) return written | FlagsTopNibble;
   if (profile_.processor < 300) return written & ~FlagsTopNibble;
   return written & static_cast<uint16_t>(~FlagsTopNibble | NestedTaskAndIopl);
+}
+
+uint64_t VirtualPc::machineMemoryKb() const {
+  if (profile_.machineMemoryKb) return *profile_.machineMemoryKb;
+  struct sysinfo info;
+  if (::sysinfo(&info) != 0) return 0;
+  return static_cast<uint64_t>(info.totalram) * info.mem_unit / 1024;
 }
 
 bool VirtualPc::emsPageFrame(uint16_t& segment) const {

@@ -131,14 +131,19 @@ SimHost& SimHost::call(std::function<void(VirtualPc&)> action) {
   return *this;
 }
 
+// Keys wait in the host's queue, in order, while the type-ahead buffer is
+// full, as in a terminal's input queue; the mouse and the rest of the script
+// never wait behind them.
 void SimHost::pollInput(VirtualPc& pc) {
+  auto room = [&pc] { return pc.bda().pendingKeys() < 15; };
+  while (!heldKeys_.empty() && room()) {
+    heldKeys_.front()(pc);
+    heldKeys_.pop_front();
+  }
   while (nextEvent_ < events_.size() && events_[nextEvent_].when <= clock_) {
-    Event& e = events_[nextEvent_];
-    // Keys wait in the host's queue while the type-ahead buffer is full.
-    if (e.isKey && pc.bda().pendingKeys() >= 15) break;
-    ++nextEvent_;
-    auto action = std::move(e.action);
-    action(pc);
+    Event& e = events_[nextEvent_++];
+    if (e.isKey && (!heldKeys_.empty() || !room())) heldKeys_.push_back(std::move(e.action));
+    else std::move(e.action)(pc);
   }
 }
 
@@ -147,11 +152,10 @@ void SimHost::waitForInput(VirtualPc& pc, int64_t deadline) {
   // The deadline is a time of the machine's day; the script runs on its own.
   const int64_t machine = clock_ + clockSetBy_;
   int64_t target = machine / kDay * kDay + deadline - clockSetBy_;
-  // An event still due after the poll is a key held back by a full buffer:
-  // only the deadline (or a later event) wakes the program then.
+  // Keys held back by a full buffer do not wake the program: only the
+  // deadline or the next event does.
   pollInput(pc);
-  if (nextEvent_ < events_.size() && events_[nextEvent_].when > clock_)
-    target = std::min(target, events_[nextEvent_].when);
+  if (nextEvent_ < events_.size()) target = std::min(target, events_[nextEvent_].when);
   int64_t limit = limit_;
   if (limit < 0) limit = (events_.empty() ? startMicros_ : events_.back().when) + 600'000'000LL;
   if (target > limit) throw SimTimeLimitReached();

@@ -5,6 +5,7 @@
 // timer tick, so long waits cost no real time.
 #include <cstdint>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -79,6 +80,19 @@ class SimHost : public Host {
   int runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) override;
   [[noreturn]] void restartMachine() override;
 
+  // --- Text ------------------------------------------------------------------------
+  // Names and command lines are UTF-8, as on every current system.
+  HostEncoding textEncoding() const override { return encoding; }
+  HostEncoding encoding = HostEncoding::Utf8;
+
+  // --- System log -------------------------------------------------------------------
+  struct LogLine {
+    LogTopic topic;
+    std::string event;
+  };
+  const std::vector<LogLine>& systemLogLines() const { return logLines_; }
+  void systemLog(LogTopic topic, const std::string& event) override { logLines_.push_back({topic, event}); }
+
   // --- Faults ---------------------------------------------------------------------
   // Makes `count` operations of a kind on files whose host path ends with
   // `pathSuffix` fail with the DOS error code, once `after` such operations
@@ -109,9 +123,11 @@ class SimHost : public Host {
   int64_t limit_ = -1;
   std::vector<Event> events_;  // in time order
   size_t nextEvent_ = 0;
+  std::deque<std::function<void(VirtualPc&)>> heldKeys_;  // due, waiting for room in the buffer
   int presentSteps_ = 0, waits_ = 0;
   std::vector<ProgramRun> programs_;
   std::vector<Fault> faults_;
+  std::vector<LogLine> logLines_;
 };
 
 }  // namespace platform

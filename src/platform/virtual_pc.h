@@ -74,6 +74,8 @@ class VirtualPc {
   uint16_t memorySize() const { return profile_.conventionalKb; }
   // Interrupt 15h function 88h: extended memory in KB.
   uint16_t extendedMemorySize() const { return profile_.extendedKb; }
+  // The machine's own memory in KB: the host's, unless the profile fixes it.
+  uint64_t machineMemoryKb() const;
   // The flags register as PUSHF reads it back after POPF loaded `written`.
   uint16_t flagsReadBack(uint16_t written) const;
   // EMS function 41h: the page frame segment; false when the call fails.
@@ -104,6 +106,10 @@ class VirtualPc {
   // tick when it has read the tick count since it last waited, else for the
   // next second.
   void idle();
+  // The program shows nothing that changes before this time of day
+  // (microseconds; may lie past midnight): the next idle wait that would end
+  // at the next second lasts until then, unless input comes first.
+  void quietUntil(int64_t microsOfDay) { quietUntil_ = microsOfDay; }
   // Shows the screen as it is (one step of an exploding window).
   void presentStep() { host_.presentStep(*this); }
 
@@ -132,6 +138,7 @@ class VirtualPc {
   std::optional<uint8_t> pendingScan_;
   int busyPolls_ = 0;
   bool ticksWatched_ = false;  // timerTicks() read since the last idle()
+  std::optional<int64_t> quietUntil_;  // for the next idle() only
   uint64_t emptyReadGeneration_ = ~0ULL;  // the screen's generation at the last empty key read
 };
 

@@ -35,9 +35,10 @@ bool yes(std::istream& in) {
   return std::getline(in, answer) && !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
 }
 
-int makeStarterMenu(const MenuDirectory& dir, const std::string& source, std::ostream& out, std::ostream& err) {
+int makeStarterMenu(const MenuDirectory& dir, const std::string& source, const char* starter, std::ostream& out,
+                    std::ostream& err) {
   try {
-    dir.replace({{SourceName, std::string(StarterMenu)}});
+    dir.replace({{SourceName, std::string(starter)}});
     buildAndReport(dir, {source}, out);
   } catch (const std::exception& e) {
     err << "porsetup: " << e.what() << "\n";
@@ -55,7 +56,7 @@ int startOrEditMenu(const std::string& dirPath, std::istream& in, std::ostream& 
   MenuDirectory dir(dirPath);
   std::string source = (fs::path(dirPath) / SourceName).string();
   bool haveSource = dir.find(SourceName) == SourceName;
-  if (!haveSource && !dir.find(startMenuName(dir) + ".MNU")) return makeStarterMenu(dir, source, out, err);
+  if (!haveSource && !dir.find(startMenuName(dir) + ".MNU")) return makeStarterMenu(dir, source, StarterMenu, out, err);
   try {
     if (!haveSource) {
       dir.replace({{SourceName, showMenu(dir, "")}});
@@ -88,6 +89,21 @@ int startOrEditMenu(const std::string& dirPath, std::istream& in, std::ostream& 
       return 1;
     }
   }
+}
+
+int makeKioskMenu(const std::string& dirPath, std::ostream& out, std::ostream& err) {
+  std::error_code error;
+  fs::create_directories(dirPath, error);
+  if (error) {
+    err << "porsetup: cannot make " << dirPath << ": " << error.message() << "\n";
+    return 1;
+  }
+  MenuDirectory dir(dirPath);
+  if (dir.find(SourceName) || dir.find(startMenuName(dir) + ".MNU")) {
+    err << "porsetup: " << dirPath << " already holds a menu; --kiosk writes its starter menu only where there is none.\n";
+    return 1;
+  }
+  return makeStarterMenu(dir, (fs::path(dirPath) / SourceName).string(), KioskStarterMenu, out, err);
 }
 
 }  // namespace porsetup

@@ -13,4 +13,9 @@ using Editor = std::function<int(const std::string& path)>;
 int startOrEditMenu(const std::string& dir, std::istream& in, std::ostream& out, std::ostream& err,
                     const Editor& edit);
 
+// porsetup --kiosk [DIR]: the starter menu for a locked session, written and
+// built without a question, into a directory (made when missing) that holds
+// no menu yet.
+int makeKioskMenu(const std::string& dir, std::ostream& out, std::ostream& err);
+
 }  // namespace porsetup

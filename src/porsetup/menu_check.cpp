@@ -97,6 +97,7 @@ class Checker {
     std::vector<std::string> value;
     for (size_t n = 0; n < lines.size(); ++n) value.push_back(shell::settingValue(n + 1, lines[n]));
     for (const SettingWords& s : kSettingWords) checkWord(s, value[s.line - 1]);
+    passwordAll_ = value[8] == "Yes";
     if (!value[12].empty() && shell::numericValue(value[12]) < 60)
       report("param.men", std::string("BlankDelay ") + q(value[12]) + " is below 60 seconds: the shell raises it to 60");
     bool blank = value[14].find_first_not_of(' ') == std::string::npos;
@@ -260,6 +261,14 @@ class Checker {
     bool locked = !o.title.empty() && (o.title[0] == '+' || o.title.rfind("-+", 0) == 0);
     if (locked && o.password.empty() && generalPassword_.empty())
       report(file, where + " asks for a password, but it has none and there is no general password: any entry opens it");
+    if (!locked) checkUnaskedPassword(file, where, o.password);
+  }
+
+  // Only a "+" title (or "-+" for a sub-menu) makes the shell ask; the
+  // password of any other is asked for under PasswordAll alone.
+  void checkUnaskedPassword(const std::string& file, const std::string& where, const std::string& password) {
+    if (!password.empty() && !passwordAll_)
+      report(file, where + " has a password, but its title does not begin with \"+\": the shell never asks for it");
   }
 
   void checkSubMenu(const std::string& file, const std::string& where, const std::vector<SubOption>& group,
@@ -270,8 +279,10 @@ class Checker {
       if (group[k].title.empty() && k + 1 < group.size())
         report(file, sub + " has no title: the sub-menu shows none of the sub-options after it");
       MenuOption record{group[k].title, group[k].commands, group[k].description, group[k].password};
-      if (!record.title.empty() && record.title[0] == '+' && record.password.empty() && generalPassword_.empty())
+      const bool locked = !record.title.empty() && record.title[0] == '+';
+      if (locked && record.password.empty() && generalPassword_.empty())
         report(file, sub + " asks for a password, but it has none and there is no general password: any entry opens it");
+      if (!locked) checkUnaskedPassword(file, sub, record.password);
       checkCommands(file, sub, record.commands, switches);
     }
   }
@@ -359,6 +370,7 @@ class Checker {
   std::set<std::string> checked_;
   std::vector<std::string> macroTexts_;
   std::string generalPassword_;
+  bool passwordAll_ = false;  // param.men asks for a password before every option
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "menu_check.h"
 #include "menu_show.h"
 #include "source_error.h"
+#include "version/version.h"
 
 namespace porsetup {
 
@@ -18,7 +19,9 @@ const char* const Usage =
     "usage: porsetup                    make or edit the menu of the current directory\n"
     "       porsetup build [SOURCE...]  write the data files of the sources (menu.yaml)\n"
     "       porsetup show [MENU]        print the source of the data files\n"
-    "       porsetup check [MENU]       check the data files as the shell reads them\n";
+    "       porsetup check [MENU]       check the data files as the shell reads them\n"
+    "       porsetup --kiosk [DIRECTORY]  write a starter menu for a kiosk (no editor)\n"
+    "       porsetup --version | --help\n";
 
 int build(const std::vector<std::string>& args, const std::string& dir, std::ostream& out, std::ostream& err) {
   std::vector<std::string> sources(args.begin() + 1, args.end());
@@ -62,6 +65,12 @@ int runPorsetup(const std::vector<std::string>& args, const std::string& dir, st
   if (command == "build") return build(args, dir, out, err);
   if (command == "show" && args.size() <= 2) return show(args, dir, out, err);
   if (command == "check" && args.size() <= 2) return check(args, dir, out);
+  if (command == "--kiosk" && args.size() <= 2)
+    return makeKioskMenu(args.size() == 2 ? (std::filesystem::path(dir) / args[1]).string() : dir, out, err);
+  if (command == "--version" && args.size() == 1) {
+    out << "porsetup " PORTICOR_VERSION "\n";
+    return 0;
+  }
   if (command == "help" || command == "--help" || command == "-h") {
     out << Usage;
     return 0;

@@ -76,3 +76,78 @@ macros:
 )";
 
 }  // namespace porsetup
+
+namespace porsetup {
+
+const char* const KioskStarterMenu = R"(# The menu of a kiosk: porticor-session --kiosk shows it to users who may
+# run what it offers and nothing else. Build it with
+#   porsetup build
+# as the owner of this directory (root, for /etc/porticor/NAME); the users
+# only read it. man porsetup describes every key; porticor-session(1) the
+# rest of a kiosk.
+#
+# Keep out of a kiosk menu every program that can start another: editors,
+# pagers (less, more), man, mail readers, browsers with a download folder,
+# anything with a shell escape. A "*" line's typed words reach the command
+# as plain arguments, but a program may still do what its arguments ask.
+
+menu: MENU
+
+settings:
+  MenuName: MENU
+  Banner: "Press an option's key, or click it, to start it"
+  PrinterPort: "LPT1:"
+  WindowStyle: Exploding
+  LogMode: Daily
+  ShowClock: "Yes"
+  DateFormat: MM/DD/YYYY
+  ClockFormat: 24 hr.
+  # "Yes" asks for the password below before every option.
+  PasswordAll: "No"
+  PasswordViewer: "No"
+  RestoreScreen: "No"
+  BlankEnabled: "Yes"
+  BlankDelay: 300
+  BlankMessage: Press any key
+  # A kiosk runs this program on "Run Program on Blank" and asks for none.
+  BlankProgram: chromix
+  BlankType: Message
+  PasswordAfterBlank: "No"
+  RebootLock: "Yes"
+
+options:
+  - title: Date and time
+    commands:
+      - date
+      - "printf '\\nPress Enter to return to the menu. '"
+      - read answer
+    description: Shows today's date and the time
+
+  - title: Disk space
+    commands:
+      - df -h
+      - "printf '\\nPress Enter to return to the menu. '"
+      - read answer
+    description: How full the disks are
+
+  - title: Who is here
+    commands:
+      - who
+      - "printf '\\nPress Enter to return to the menu. '"
+      - read answer
+    description: The users logged in now
+
+  - title: Log out
+    commands:
+      - exit
+    description: Ends the session
+
+# An administrative option asks for a password of its own, stored as
+# written in MENU.MNU: give the menu files no more readers than need them.
+#  - title: +Restart the printer
+#    commands:
+#      - /usr/local/sbin/restart-printer
+#    password: change-me
+)";
+
+}  // namespace porsetup

@@ -4,5 +4,7 @@
 namespace porsetup {
 
 extern const char* const StarterMenu;
+// The one for a kiosk (porsetup --kiosk): no editor, no installer, no shell.
+extern const char* const KioskStarterMenu;
 
 }  // namespace porsetup

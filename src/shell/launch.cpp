@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "shell/argument_words.h"
 #include "shell/porticor.h"
+#include "shell/system_log.h"
 
 namespace shell {
 
@@ -56,16 +58,28 @@ void Launcher::launchChoice(const MenuRecord& record) {
   if (!batch_.isOpen()) batchFileFailed(error);
   Text lines[11];
   for (int k = 1; k <= 10; ++k) lines[k] = record.command(k);
+  app_.addition.TypedArguments.clear();
   if ((error = batch_.write("echo off\r\n"))) batchFileFailed(error);
   for (int k = 1; k <= 10; ++k) {
     if (static_cast<unsigned char>(lines[k][0]) <= 32) continue;
-    if (lines[k][0] == '*') app_.addition.commandAddition(k, lines[k]);
-    if ((error = batch_.write(toolkit::TrimRight(lines[k]) + "\r\n"))) batchFileFailed(error);
+    const Text line = lines[k][0] == '*' ? commandWithArgument(app_.addition.commandAddition(lines[k]))
+                                         : app_.pc.dos().hostCommand(lines[k]);
+    if ((error = batch_.write(toolkit::TrimRight(line) + "\r\n"))) batchFileFailed(error);
   }
   if ((error = batch_.close())) batchFileFailed(error);
   app_.useColours(MenuColours);
   if (LogOpen) writeLogLine(" -- Exited to " + record.title());
+  if (app_.state.SystemLog) logLaunch(app_, record.title(), app_.addition.TypedArguments);
   endRun();
+}
+
+Text Launcher::commandWithArgument(const CommandAddition::Addition& addition) {
+  // The menu's command keeps its meaning to the shell; each typed word is
+  // one literal argument of it. Both leave in the host's encoding.
+  const platform::Dos& dos = app_.pc.dos();
+  Text line = dos.hostCommand(addition.command);
+  for (const Text& word : argumentWords(addition.argument)) line += " " + shellQuoted(dos.hostArgument(word));
+  return line;
 }
 
 void Launcher::batchFileFailed(int error) {

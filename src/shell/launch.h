@@ -5,6 +5,7 @@
 
 #include "platform/dos.h"
 #include "shell/menu_files.h"
+#include "utilities/command_addition.h"
 
 namespace shell {
 
@@ -34,6 +35,8 @@ class Launcher {
 
  private:
   void writeLogLine(const Text& what);
+  // The doit.bat line of a starred command line and what the user added.
+  Text commandWithArgument(const CommandAddition::Addition& addition);
   [[noreturn]] void batchFileFailed(int error);
 
   Porticor& app_;

@@ -1,21 +1,54 @@
 // porticor: the menu shell in a terminal.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/terminal/terminal_host.h"
+#include "platform/write_overlay.h"
+#include "shell/command_line.h"
+#include "shell/own_files.h"
 #include "shell/porticor.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // The options first: --version, --help and a usage error need no terminal.
+  const shell::CommandLine options = shell::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "porticor: %s\n%s", options.error.c_str(), shell::usageText().c_str());
+    return 2;
+  }
+  if (options.help) return std::fputs(shell::usageText().c_str(), stdout) < 0;
+  if (options.version) return std::fputs(shell::versionText().c_str(), stdout) < 0;
+
+  char* cwd = ::getcwd(nullptr, 0);
+  const std::string menuDirectory = cwd ? cwd : ".";
+  std::free(cwd);
+  std::string why;
+  const std::string stateDirectory = platform::resolveStateDirectory(menuDirectory, options.stateDirectory, why);
+  if (stateDirectory.empty()) {
+    std::fprintf(stderr, "porticor: no state directory: %s\n", why.c_str());
+    return 1;
+  }
+  if (options.printState) return std::printf("%s\n", stateDirectory.c_str()) < 0;
+
   try {
     platform::TerminalHost host;
-    platform::VirtualPc pc(host, ".");
+    platform::VirtualPc pc(host, menuDirectory);
+    pc.dos().useStateDirectory(stateDirectory, shell::filesTheShellWrites());
+    // On a real machine the statistics tell its real memory.
+    pc.profile().extendedIsMachineMemory = true;
     host.attach(pc);
     int code;
     {
       shell::Porticor porticor(pc);
+      porticor.state.Kiosk = options.kiosk;
+      porticor.state.SystemLog = options.kiosk || options.systemLog;
       code = porticor.run();
     }
-    pc.handOffTypeAhead();
+    // A locked session runs nothing but what the menu says: keys typed
+    // ahead are dropped, never handed to the session as commands.
+    if (!options.kiosk) pc.handOffTypeAhead();
     host.restore();
     return code;
   } catch (const std::exception& e) {

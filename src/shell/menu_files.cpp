@@ -173,6 +173,7 @@ void MenuFiles::switchMenu(const Text& commandLine1) {
 
 void MenuFiles::installerPrompt(InstallerScreen screen) {
   toolkit::Toolkit& tk = app_.tk;
+  if (app_.state.Kiosk) lockedMenuMissing();
   if (screen == InstallerScreen::MissingFile) {
     tk.HidePointer();
     app_.launcher.closeAllFiles();
@@ -195,6 +196,25 @@ void MenuFiles::installerPrompt(InstallerScreen screen) {
   if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'Y') {
     saveSettings(app_.pc.dos(), app_.settings);
     tk.TypeIntoKeyboard("PORSETUP\r");
+  }
+  app_.restoreMachineState();
+  throw EndOfRun{0};
+}
+
+// A locked session starts no installer and no editor: the user is told
+// whom to ask, and a key ends the run, so that the session starts the shell
+// again, which looks for the menu anew.
+void MenuFiles::lockedMenuMissing() {
+  toolkit::Toolkit& tk = app_.tk;
+  tk.HidePointer();
+  app_.launcher.closeAllFiles();
+  tk.ClearScreen(tk.CurrentAttribute());
+  tk.PutText("The menu " + MenuFileName + " in the directory", 1, 1);
+  tk.PutText(app_.pc.dos().currentDirectory().substr(0, 80), 2, 1);
+  tk.PutText("is missing, empty or cannot be read.", 3, 1);
+  tk.PutText("Please ask the administrator of this system to set it up.", 4, 1);
+  tk.PutText("Press any key to try again.", 6, 1);
+  while (app_.pc.readKeyText().empty()) {
   }
   app_.restoreMachineState();
   throw EndOfRun{0};

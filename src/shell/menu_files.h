@@ -52,6 +52,7 @@ class MenuFiles {
   // The "#" command: never returns.
   [[noreturn]] void switchMenu(const Text& commandLine1);
   [[noreturn]] void installerPrompt(InstallerScreen screen);
+  [[noreturn]] void lockedMenuMissing();
   void closeMenuFiles();
 
   std::array<MenuEntry, MaxOptions + 1> MenuTable;  // [1..16]

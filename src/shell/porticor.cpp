@@ -62,7 +62,7 @@ void Porticor::startUp() {
   hideCursor(video);
 
   launcher.emptyBatchFile();
-  settings = loadSettings(pc.dos());
+  settings = loadSettings(pc.dos(), state.Kiosk);
   menus.MenuFileName = settings.MenuName() + ".MNU";
   menus.SubMenuFileName = settings.MenuName() + ".MN2";
   macros.loadMacros();

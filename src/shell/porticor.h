@@ -44,6 +44,11 @@ struct RunState {
   Text ReplyKey;
   // The mouse menu's seven lines.
   std::array<Text, 7> MouseMenuTexts;
+  // A locked session (--kiosk): no installer, no program prompt, the shell's
+  // data files never shown, refused passwords slowed down.
+  bool Kiosk = false;
+  // Launches and refused passwords go to the system log (kiosk or --syslog).
+  bool SystemLog = false;
 };
 
 class Porticor {

@@ -41,19 +41,39 @@ Text settingValue(size_t lineNumber, const Text& line) {
   return value;
 }
 
-ShellSettings loadSettings(platform::Dos& dos) {
+namespace {
+
+void takeSettingsFile(const std::string& contents, ShellSettings& s) {
+  std::vector<Text> lines = settingsLines(contents, 18);
+  for (size_t n = 0; n < 18; ++n) {
+    if (n >= lines.size()) {
+      s.line[n].clear();  // a short file leaves the rest empty
+      continue;
+    }
+    s.line[n] = settingValue(n + 1, lines[n]);
+  }
+}
+
+}  // namespace
+
+ShellSettings loadSettings(platform::Dos& dos, bool locked) {
   ShellSettings s = defaultSettings();
   std::string contents;
   const bool present = dos.exists("param.men");
   s.unreadableFile = present && !dos.readWholeFile("param.men", contents);
-  if (present && !s.unreadableFile) {
-    std::vector<Text> lines = settingsLines(contents, 18);
+  if (present && !s.unreadableFile) takeSettingsFile(contents, s);
+  // The user's copy in a state directory keeps what the shell changes: the
+  // menu in use, the blank message and (not in a locked session, which runs
+  // the author's) the blank program. Everything else is the author's, so
+  // that a setting the author changes later, PasswordAll say, reaches every
+  // user of a shared menu.
+  std::string authors;
+  if (!s.unreadableFile && dos.readBeneathStateDirectory("param.men", authors)) {
+    ShellSettings author = defaultSettings();
+    takeSettingsFile(authors, author);
     for (size_t n = 0; n < 18; ++n) {
-      if (n >= lines.size()) {
-        s.line[n].clear();  // a short file leaves the rest empty
-        continue;
-      }
-      s.line[n] = settingValue(n + 1, lines[n]);
+      const bool usersOwn = n == 0 || n == 13 || (n == 14 && !locked);
+      if (!usersOwn) s.line[n] = author.line[n];
     }
   }
   if (numericValue(s.BlankDelay()) < 60) s.BlankDelay() = "60";

@@ -43,8 +43,10 @@ struct ShellSettings {
 ShellSettings defaultSettings();
 
 // Defaults, then param.men, then the minimum of 60 for line 13. A file that
-// exists but cannot be read counts as missing.
-ShellSettings loadSettings(platform::Dos& dos);
+// exists but cannot be read counts as missing. From a user's copy in a state
+// directory only MenuName, BlankMessage and, unless `locked`, BlankProgram
+// are taken; the rest from the menu directory's own param.men.
+ShellSettings loadSettings(platform::Dos& dos, bool locked = false);
 
 // Rewrites param.men with the eighteen values, each followed by CR LF,
 // replacing the old file in one step, unless it holds those bytes already.

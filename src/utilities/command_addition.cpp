@@ -1,5 +1,8 @@
 #include "utilities/command_addition.h"
 
+#include <algorithm>
+
+#include "shell/argument_words.h"
 #include "shell/porticor.h"
 
 namespace shell {
@@ -14,17 +17,43 @@ constexpr size_t MaxCaptionText = 44;
 // its field origin from.
 void cursorTo(platform::VirtualPc& pc, int row, int col) { pc.video().setCursorPosition(row - 1, col - 1); }
 
+// A name picked from a specification with a directory lies in that
+// directory: it goes to the command with it, spelt as the host spells it.
+// A name that begins with "-" is given as ./-name, so that no command takes
+// a picked file for one of its options.
+Text pickedPath(platform::Dos& dos, const Text& spec, const Text& picked) {
+  Text directory, pattern;
+  platform::splitDosPath(spec, directory, pattern);
+  directory = dos.directoryAsFound(directory);
+  const Text name = toolkit::TrimRight(picked);
+  if (directory.empty() && !name.empty() && name[0] == '-') directory = "./";
+  return directory + name;
+}
+
+// Puts a picked name into the field at the editing position, whole however
+// long (the field grows for it), and the position past it. The editor keeps
+// its position inside the field: a name that reaches past the field's end
+// gets a blank after it for the cursor.
+void insertIntoField(Text& field, int& position, const Text& name, int width) {
+  const size_t at = static_cast<size_t>(position - 1);
+  if (field.size() < at) field.resize(at, ' ');
+  field.insert(at, name);
+  position += static_cast<int>(name.size());
+  if (position > std::max(static_cast<int>(field.size()), width)) field += ' ';
+}
+
 }  // namespace
 
-void CommandAddition::commandAddition(int, Text& line) {
+CommandAddition::Addition CommandAddition::commandAddition(const Text& line) {
   toolkit::Toolkit& tk = app_.tk;
   MainLoop& loop = app_.loop;
   if (loop.PickedByClick) app_.pc.waitTicks(ClickPauseTicks);
   app_.useColours(AdditionColours);
   ++AdditionCounter;
   tk.HidePointer();
-  if (loop.FromSubMenu) tk.SaveWholeScreen(2);
-  else if (AdditionCounter == 1) tk.SaveWholeScreen(1);
+  // The screen under the window, saved once: a later addition would save
+  // the window itself, and Esc there would leave it standing.
+  if (AdditionCounter == 1) tk.SaveWholeScreen(loop.FromSubMenu ? 2 : 1);
   if (AdditionCounter == 1) drawAdditionWindow();
   else tk.PutText(Text(50, '\xCD'), 18, 16);  // the previous caption off the bottom frame
 
@@ -45,7 +74,8 @@ void CommandAddition::commandAddition(int, Text& line) {
     AdditionCancelled = true;
     loop.returnToMenu();
   }
-  line = starred.command + " " + argument;
+  TypedArguments.push_back(argument);
+  return {starred.command, argument};
 }
 
 void CommandAddition::drawAdditionWindow() {
@@ -79,8 +109,8 @@ Text CommandAddition::editArgument(int row, int fieldCol, int width, Text& argum
     if (exitKey == Text{'\0', AltF}) {
       Text spec = "*.*";
       Text picked;
-      // The picked name is typed into the keyboard buffer: it lands in the field.
-      if (!promptBox("Enter file spec: ", spec, 31)) app_.filePicker.pickFile(spec, true, picked);
+      if (!promptBox("Enter file spec: ", spec, 31) && !app_.filePicker.pickFile(spec, picked))
+        insertIntoField(argument, position, fieldFormOfName(pickedPath(app_.pc.dos(), spec, picked)), width);
     } else if (exitKey.size() == 2) {
       macroPlayback(static_cast<uint8_t>(exitKey[1]) - 58, PlaybackMode::Normal);
     }

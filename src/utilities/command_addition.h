@@ -2,6 +2,7 @@
 // The command addition for "*" command lines, the one-line prompt box and
 // macro playback.
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -14,9 +15,14 @@ class CommandAddition {
  public:
   explicit CommandAddition(Porticor& app) : app_(app) {}
 
-  // Replaces command line `lineNumber` (1-10) of the chosen record, held in
-  // `line`, by its final text; leaves through returnToMenu when cancelled.
-  void commandAddition(int lineNumber, Text& line);
+  // What the user added to a starred command line: the command the line
+  // holds and the argument as typed (trailing blanks removed).
+  struct Addition {
+    Text command, argument;
+  };
+  // Shows a starred command line of the chosen record and lets the user add
+  // an argument; leaves through returnToMenu when cancelled.
+  Addition commandAddition(const Text& line);
   // Edits `value` in a one-line box; true when the user left with Esc.
   bool promptBox(const Text& prompt, Text& value, int width);
   // Types macro `key` (1-10) into the keyboard buffer. In main-loop mode it
@@ -26,6 +32,8 @@ class CommandAddition {
   int AdditionCounter = 0;
   bool MacroTyped = false;
   bool AdditionCancelled = false;  // the mark returnToMenu reads
+  // What was typed at each "*" line of the launch, for the system log.
+  std::vector<Text> TypedArguments;
 
  private:
   struct StarredLine {

@@ -1,5 +1,6 @@
 #include "utilities/file_picker.h"
 
+#include "shell/own_files.h"
 #include "shell/porticor.h"
 
 namespace shell {
@@ -13,7 +14,7 @@ constexpr int Enter = 13;
 
 }  // namespace
 
-bool FilePicker::pickFile(const Text& spec, bool typingMode, Text& picked) {
+bool FilePicker::pickFile(const Text& spec, Text& picked) {
   picked.clear();
   std::vector<Text> items;
   const int count = directoryScan(spec.empty() ? "*.*" : spec, PickerCapacity, false, items);
@@ -30,7 +31,6 @@ bool FilePicker::pickFile(const Text& spec, bool typingMode, Text& picked) {
   tk.RestoreWholeScreen(3);
   if (charCode != Enter) return true;
   picked = items[static_cast<size_t>(selection)];
-  if (typingMode) tk.TypeIntoKeyboard(picked);
   return false;
 }
 
@@ -39,6 +39,9 @@ int FilePicker::directoryScan(const Text& spec, int capacity, bool quiet, std::v
   uint8_t attributes = NormalAndSystemFiles;
   int count = 0, error = 0;
   app_.tk.ListDirectory(found, static_cast<size_t>(capacity), spec, attributes, 0, count, error);
+  // A locked session lists none of the shell's data files, and the viewer,
+  // which looks a name up here, finds none to show.
+  if (app_.state.Kiosk) count -= static_cast<int>(std::erase_if(found, isShellDataFile));
   names.assign(1, "");
   names.insert(names.end(), found.begin(), found.end());
   if (count == 0) {

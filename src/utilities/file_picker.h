@@ -11,10 +11,10 @@ using Text = std::string;
 class FilePicker {
  public:
   explicit FilePicker(Porticor& app) : app_(app) {}
-  // Lets the user pick a file matching `spec` ("" means "*.*"). In typing
-  // mode the picked name is typed into the keyboard buffer. Returns true
-  // when nothing was picked.
-  bool pickFile(const Text& spec, bool typingMode, Text& picked);
+  // Lets the user pick a file matching `spec` ("" means "*.*"): its name
+  // as listed (the first padded to 12 characters). Returns true when
+  // nothing was picked.
+  bool pickFile(const Text& spec, Text& picked);
   // Fills `names` (names[0] empty, names from 1) with up to `capacity`
   // matching names, sorted, the first padded to 12 characters; shows a
   // notice when none matches unless quiet. Returns the count.

@@ -10,19 +10,36 @@ namespace shell {
 
 namespace {
 
-constexpr char Esc = 27;
-constexpr size_t PieceBytes = 82, SkipPieceBytes = 65536;
-constexpr char CarriageReturn = '\r', LineFeed = '\n', CtrlZ = 26;
+constexpr char Esc = 27, CtrlF = 6;
 constexpr char UpArrow = 24, DownArrow = 25, RightArrow = 26, LeftArrow = 27;
 constexpr char DoubleTopLeft = '\xC9', DoubleTopRight = '\xBB', DoubleBottomLeft = '\xC8',
                DoubleBottomRight = '\xBC', DoubleHorizontal = '\xCD', DoubleVertical = '\xBA';
+// A line's bytes that are read for what is held of it: enough for the held
+// characters in UTF-8, at four bytes each.
+constexpr size_t HeldBytes = 4 * FileViewer::MaxHeldLength;
+// Keys typed during a long read wait for it, as many as the BIOS buffer holds.
+constexpr size_t KeysKeptWhileReading = 15;
+// How long "not found" stays in the frame: two seconds.
+constexpr uint32_t NotFoundTicks = 36;
+const Text Hint = "( Push Alt-S to change the size of this window. )";
+const Text KeysHint = "( End, F7 )";
+const Text NotFoundText = "( Text not found. )";
 
 namespace key {
-constexpr uint8_t AltS = 31, Up = 72, PgUp = 73, Left = 75, Right = 77, Home = 71, Down = 80, PgDn = 81,
-                  CtrlLeft = 115;
+constexpr uint8_t AltS = 31, F7 = 65, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
+                  PgDn = 81, CtrlLeft = 115;
 }
 
 Text extended(uint8_t scanCode) { return Text{'\0', static_cast<char>(scanCode)}; }
+
+Text inSmallLetters(Text text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Esc (or a right or middle button) during a long read: the window closes.
+struct ReadGivenUp {};
 
 }  // namespace
 
@@ -37,8 +54,20 @@ void FileViewer::view(const Text& name) {
       accessErrorNotice();
       return;
     }
-    firstPage();
-    const Outcome outcome = readFailed_ ? Outcome::ReadFailed : browse();
+    reader_.emplace(file_, [this] { whileReading(); });
+    Outcome outcome = Outcome::Closed;
+    try {
+      // The file's start tells how its bytes are shown.
+      std::string sample(TextSampleBytes, '\0');
+      const long got = file_.readAt(0, sample.data(), sample.size());
+      if (got >= 0) {
+        sample.resize(static_cast<size_t>(got));
+        decoder_.emplace(fileTextOf(sample, sample.size() < TextSampleBytes));
+        firstPage();
+      }
+      outcome = got < 0 || reader_->failed() ? Outcome::ReadFailed : browse();
+    } catch (const ReadGivenUp&) {
+    }
     close();
     if (outcome == Outcome::ReadFailed) accessErrorNotice();
     if (outcome != Outcome::SwitchSize) return;
@@ -64,14 +93,23 @@ void FileViewer::drawWindow(const Text& name) {
     tk.PutTextAttr(Text(1, DoubleVertical), g_.top + r, g_.left, attribute_);
     tk.PutTextAttr(Text(1, rightEdge), g_.top + r, g_.right(), attribute_);
   }
+  drawBottomFrame();
+  // The normal window's shadow starts level with its top frame.
+  if (!large_) tk.DrawShadow(6, 22, 7, 77);
+  tk.ShowPointer();
+}
+
+void FileViewer::drawBottomFrame() {
+  toolkit::Toolkit& tk = app_.tk;
   const Text bottom = Text{DoubleBottomLeft, ' ', LeftArrow, ' '} +
                       Text(static_cast<size_t>(g_.width - 6), DoubleHorizontal) +
                       Text{' ', RightArrow, ' ', DoubleBottomRight};
   tk.PutTextAttr(bottom, g_.bottom(), g_.left, attribute_);
-  tk.PutTextAttr("( Push Alt-S to change the size of this window. )", g_.bottom(), 17, attribute_);
-  // The normal window's shadow starts level with its top frame.
-  if (!large_) tk.DrawShadow(6, 22, 7, 77);
-  tk.ShowPointer();
+  tk.PutTextAttr(Hint, g_.bottom(), 17, attribute_);
+  // The search and End keys are named where the frame has room for them
+  // beside the hint: between the left arrow and the hint of the large window.
+  const int keysColumn = g_.left + 4;
+  if (keysColumn + static_cast<int>(KeysHint.size()) < 17) tk.PutTextAttr(KeysHint, g_.bottom(), keysColumn, attribute_);
 }
 
 FileViewer::Outcome FileViewer::browse() {
@@ -79,13 +117,16 @@ FileViewer::Outcome FileViewer::browse() {
     showText();
     bool byArrow = false;
     const Text k = nextKey(byArrow);
+    if (notFoundSince_) endNotFound();
     if (k == Text(1, Esc)) return Outcome::Closed;
+    shownWhileReading_ = false;
+    if (k == Text(1, CtrlF)) search();
     if (k.size() == 2 && k[0] == '\0') {
       const uint8_t scanCode = static_cast<uint8_t>(k[1]);
       if (scanCode == key::AltS) return Outcome::SwitchSize;
       act(scanCode);
-      if (readFailed_) return Outcome::ReadFailed;
     }
+    if (reader_->failed()) return Outcome::ReadFailed;
     // Holding the button on an arrow repeats it once a tick.
     if (byArrow) app_.pc.waitTicks(1);
   }
@@ -93,8 +134,11 @@ FileViewer::Outcome FileViewer::browse() {
 
 void FileViewer::close() {
   app_.tk.RestoreWholeScreen(2);
-  lineStarts_ = {};
   rows_ = {};
+  starts_ = {};
+  typedWhileReading_.clear();
+  reader_.reset();
+  decoder_.reset();
   file_.close();
 }
 
@@ -107,8 +151,14 @@ void FileViewer::accessErrorNotice() {
 }
 
 Text FileViewer::nextKey(bool& byArrow) {
+  if (!typedWhileReading_.empty()) {
+    Text k = typedWhileReading_.front();
+    typedWhileReading_.pop_front();
+    return k;
+  }
   toolkit::Toolkit& tk = app_.tk;
   for (;;) {
+    if (notFoundSince_ && app_.pc.timerTicks() - *notFoundSince_ >= NotFoundTicks) endNotFound();
     const platform::MouseState m = tk.ReadPointer();
     if (m.buttons & (platform::button::Right | platform::button::Middle)) {
       app_.pc.waitTicks(5);
@@ -143,6 +193,8 @@ void FileViewer::act(uint8_t scanCode) {
     case key::PgDn: pageDown(); break;
     case key::PgUp: pageUp(); break;
     case key::Home: home(); break;
+    case key::End: end(); break;
+    case key::F7: search(); break;
     case key::Left: if (firstColumn_ > 1) --firstColumn_; break;
     case key::Right: if (longest_ >= firstColumn_) ++firstColumn_; break;
     case key::CtrlLeft: firstColumn_ = 1; break;
@@ -163,117 +215,173 @@ void FileViewer::showText() {
   tk.ShowPointer();
 }
 
-// --- Moving through the file ------------------------------------------------------
-
-void FileViewer::firstPage() {
-  lineStarts_.assign(MaxLines + 1, 0);
-  rows_.assign(static_cast<size_t>(g_.height) + 1, Text());
-  lineStarts_[1] = 0;
-  next_ = 1;
-  longest_ = 0;
-  firstColumn_ = 1;
-  readFailed_ = false;
-  bool read = true;
-  while (next_ <= g_.height && read) {
-    read = loadLine(next_, rows_[static_cast<size_t>(next_)], true);
-    ++next_;
+void FileViewer::whileReading() {
+  platform::VirtualPc& pc = app_.pc;
+  if (!shownWhileReading_) {
+    // What is known so far goes on the screen now: the line being read as
+    // far as it is held, the rows below it once their starts are known.
+    shownWhileReading_ = true;
+    if (loadingRow_) *loadingRow_ = shownLine(*loadingBytes_);
+    showText();
+    pc.presentStep();
+  }
+  pc.host().pollInput(pc);
+  if (pc.mouse().buttons() & (platform::button::Right | platform::button::Middle)) {
+    pc.waitTicks(5);
+    throw ReadGivenUp{};
+  }
+  while (!pc.bda().bufferEmpty()) {
+    const Text k = pc.readKeyText();
+    if (k == Text(1, Esc)) throw ReadGivenUp{};
+    if (typedWhileReading_.size() < KeysKeptWhileReading) typedWhileReading_.push_back(k);
   }
 }
 
+// --- Moving through the file ------------------------------------------------------
+
+void FileViewer::firstPage() {
+  rows_.assign(static_cast<size_t>(height()) + 1, Text());
+  starts_.assign(static_cast<size_t>(height()) + 1, 0);
+  longest_ = 0;
+  firstColumn_ = 1;
+  lastFound_.reset();
+  notFoundSince_.reset();
+  shownWhileReading_ = false;
+  readPage(0, true, true);
+}
+
 void FileViewer::lineDown() {
-  if (atEndOfFile() || next_ > MaxLines) return;
+  if (atEndOfFile()) return;
+  const uint64_t start = below_;
   Text line;
-  loadLine(next_, line, true);
+  loadLine(start, line, true);
+  below_ = position_;
   rows_.erase(rows_.begin() + 1);
   rows_.push_back(std::move(line));
-  ++next_;
+  starts_.erase(starts_.begin() + 1);
+  starts_.push_back(start);
 }
 
 void FileViewer::lineUp() {
-  if (next_ - g_.height <= 1) return;
-  --next_;
+  if (starts_[1] == 0) return;  // the top line is the first
+  const uint64_t start = reader_->lineStartBefore(starts_[1]);
   Text line;
-  loadLine(next_ - g_.height, line, true);
+  loadLine(start, line, true);
   rows_.pop_back();
   rows_.insert(rows_.begin() + 1, std::move(line));
+  below_ = starts_.back();
+  starts_.pop_back();
+  starts_.insert(starts_.begin() + 1, start);
 }
 
 void FileViewer::pageDown() {
   if (atEndOfFile()) return;
-  for (int r = 1; r <= g_.height && next_ <= MaxLines && !atEndOfFile(); ++r) {
-    loadLine(next_, rows_[static_cast<size_t>(r)], true);
-    ++next_;
+  // The starts of the lines from the top row on, as far as this page reads.
+  std::vector<uint64_t> lines(starts_.begin() + 1, starts_.end());
+  for (int r = 1; r <= height() && !atEndOfFile(); ++r) {
+    starts_[static_cast<size_t>(r)] = below_;
+    lines.push_back(below_);
+    loadLine(below_, rows_[static_cast<size_t>(r)], true);
+    below_ = position_;
   }
-  if (!atEndOfFile() && next_ <= MaxLines) return;
-  // The file (or the table of line starts) ended within this page: show the
-  // last full page instead, so that the last line is on the bottom row and
-  // no row keeps a line of the page before.
-  next_ = std::max(next_ - g_.height, 1);
-  for (int r = 1; r <= g_.height; ++r) {
-    loadLine(next_, rows_[static_cast<size_t>(r)], false);
-    ++next_;
-  }
+  if (!atEndOfFile()) return;
+  // The file ended within this page: show the last full page instead, so
+  // that the last line is on the bottom row and no row keeps a line of the
+  // page before.
+  readPage(lines[lines.size() - static_cast<size_t>(height())], false, false);
 }
 
 void FileViewer::pageUp() {
-  next_ -= g_.height;
-  if (next_ - g_.height < 1) next_ = g_.height + 1;
-  for (int r = 1; r <= g_.height; ++r)
-    if (!loadLine(next_ - g_.height + r - 1, rows_[static_cast<size_t>(r)], true)) break;
+  uint64_t top = starts_[1];
+  for (int i = 0; i < height() && top > 0; ++i) top = reader_->lineStartBefore(top);
+  readPage(top, true, true);
 }
 
 void FileViewer::home() {
-  next_ = g_.height + 1;
-  for (int r = 1; r <= g_.height; ++r)
-    if (!loadLine(r, rows_[static_cast<size_t>(r)], false)) break;
+  readPage(0, false, true);
   firstColumn_ = 1;
 }
 
-bool FileViewer::loadLine(int number, Text& row, bool updateLongest) {
-  uint64_t next = 0;
-  const bool read = readLine(lineStarts_[static_cast<size_t>(number)], row, next);
-  position_ = next;
-  if (number < MaxLines) lineStarts_[static_cast<size_t>(number) + 1] = next;
-  toolkit::PrepareViewLine(row, 0);
-  if (row.size() > MaxHeldLength) row.resize(MaxHeldLength);
-  if (updateLongest) longest_ = std::max(longest_, row.size());
-  return read;
+void FileViewer::end() {
+  // Back from the end of the file: the last lines of a file of any size are
+  // as near as its first ones.
+  uint64_t top = reader_->length();
+  if (top == 0) return;
+  for (int i = 0; i < height() && top > 0; ++i) top = reader_->lineStartBefore(top);
+  readPage(top, true, false);
 }
 
-bool FileViewer::readLine(uint64_t start, Text& line, uint64_t& next) {
-  // Lines end with CR LF, a lone LF or a lone CR; `next` is where the
-  // following line really begins. Past what is held of a line, its end is
-  // looked for in larger pieces.
-  line.clear();
-  std::vector<char> piece(PieceBytes);
-  uint64_t at = start;
-  for (bool first = true;; first = false) {
-    if (line.size() >= MaxHeldLength) piece.resize(SkipPieceBytes);
-    const long got = file_.readAt(at, piece.data(), piece.size());
-    if (got < 0) readFailed_ = true;
-    if (got <= 0) {
-      next = at;
-      return !first;
-    }
-    const char* begin = piece.data();
-    const char* end = begin + got;
-    const char* lineEnd = std::find_if(begin, end, [](char c) { return c == CarriageReturn || c == LineFeed; });
-    if (lineEnd != end) {
-      if (line.size() < MaxHeldLength) line.append(begin, lineEnd);
-      next = at + static_cast<uint64_t>(lineEnd - begin) + 1;
-      if (*lineEnd == CarriageReturn) {
-        char following = 0;
-        if (lineEnd + 1 < end) following = lineEnd[1];
-        else if (file_.readAt(next, &following, 1) != 1) following = 0;
-        if (following == LineFeed) ++next;
-      }
-      return true;
-    }
-    // A Ctrl-Z that ends a piece is the old end-of-file mark, not text.
-    const char* kept = end[-1] == CtrlZ ? end - 1 : end;
-    if (line.size() < MaxHeldLength) line.append(begin, kept);
-    at += static_cast<uint64_t>(got);
+void FileViewer::search() {
+  Text text = searchText_;
+  if (app_.addition.promptBox("Search for: ", text, 31) || text.empty()) return;
+  searchText_ = text;
+  const std::string needle = inSmallLetters(decoder_->fileBytes(text));
+  // From the top line on; a search again from the line the last one found
+  // goes on after it, so that each finds the next.
+  uint64_t from = starts_[1];
+  if (lastFound_ == from) from = starts_[2];
+  const uint64_t length = reader_->length();
+  std::optional<uint64_t> found = reader_->find(needle, from, length);
+  if (!found) found = reader_->find(needle, 0, std::min(length, from + needle.size() - 1));
+  if (!found) {
+    notFound();
+    return;
   }
+  const uint64_t start = reader_->lineStartAt(*found);
+  readPage(start, true, false);
+  lastFound_ = start;
+}
+
+void FileViewer::notFound() {
+  toolkit::Toolkit& tk = app_.tk;
+  tk.HidePointer();
+  drawBottomFrame();
+  const int width = static_cast<int>(NotFoundText.size());
+  tk.PutTextAttr(Text(static_cast<size_t>(Hint.size()), DoubleHorizontal), g_.bottom(), 17, attribute_);
+  tk.PutTextAttr(NotFoundText, g_.bottom(), g_.left + (g_.width + 2 - width) / 2, attribute_);
+  tk.ShowPointer();
+  notFoundSince_ = app_.pc.timerTicks();
+}
+
+void FileViewer::endNotFound() {
+  notFoundSince_.reset();
+  app_.tk.HidePointer();
+  drawBottomFrame();
+  app_.tk.ShowPointer();
+}
+
+void FileViewer::readPage(uint64_t top, bool updateLongest, bool stopAtEnd) {
+  uint64_t at = top;
+  bool read = true;
+  for (int r = 1; r <= height(); ++r) {
+    starts_[static_cast<size_t>(r)] = at;
+    if (!read && stopAtEnd) continue;
+    read = loadLine(at, rows_[static_cast<size_t>(r)], updateLongest);
+    at = position_;
+  }
+  below_ = at;
+}
+
+Text FileViewer::shownLine(const std::string& bytes) {
+  Text row = decoder_->shown(bytes);
+  toolkit::PrepareViewLine(row, 0);
+  if (row.size() > MaxHeldLength) row.resize(MaxHeldLength);
+  return row;
+}
+
+bool FileViewer::loadLine(uint64_t start, Text& row, bool updateLongest) {
+  std::string bytes;
+  // While the line is read, what is held of it can be shown.
+  struct Loading {
+    FileViewer& viewer;
+    ~Loading() { viewer.loadingRow_ = nullptr, viewer.loadingBytes_ = nullptr; }
+  } loading{*this};
+  loadingRow_ = &row;
+  loadingBytes_ = &bytes;
+  const bool read = reader_->readLine(start, HeldBytes, bytes, position_);
+  row = shownLine(bytes);
+  if (updateLongest) longest_ = std::max(longest_, row.size());
+  return read;
 }
 
 }  // namespace shell

@@ -1,13 +1,19 @@
 #pragma once
 // The file viewer's window: a text file shown read-only, scrolled with the
-// keys and with clicks on the frame's arrows. The file is never loaded
-// whole: only the lines on screen are held, with a table of where each of
-// the first 10,000 lines starts, and lines are read again as the user moves.
+// keys and with clicks on the frame's arrows, searched with Ctrl-F. The file
+// is never loaded whole: only the lines on screen are held, with where each
+// of them starts in the file; the line before the top one is found by
+// reading back from its start, the last page by reading back from the end,
+// so the viewer goes anywhere in a file of any size in the same memory.
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dos.h"
+#include "utilities/file_viewer_reader.h"
+#include "utilities/file_viewer_text.h"
 
 namespace shell {
 
@@ -16,11 +22,11 @@ using Text = std::string;
 
 class FileViewer {
  public:
-  static constexpr int MaxLines = 10000;
   // Only this much of a line is held and shown; the rest is read past.
   static constexpr size_t MaxHeldLength = 32767;
 
-  explicit FileViewer(Porticor& app) : app_(app) {}
+  // `searchText` is what the search prompt offers, kept for the next search.
+  FileViewer(Porticor& app, Text& searchText) : app_(app), searchText_(searchText) {}
   // Shows the file until Esc (the access error notice when it cannot be
   // opened or read).
   void view(const Text& name);
@@ -34,6 +40,7 @@ class FileViewer {
   };
 
   void drawWindow(const Text& name);
+  void drawBottomFrame();
   Outcome browse();
   void close();
   void accessErrorNotice();
@@ -42,6 +49,9 @@ class FileViewer {
   Text nextKey(bool& byArrow);
   void act(uint8_t scanCode);
   void showText();
+  // Between the blocks of a long read: shows what is known so far (once)
+  // and gives the read up when Esc or a right or middle button comes.
+  void whileReading();
 
   void firstPage();
   void lineDown();
@@ -49,25 +59,44 @@ class FileViewer {
   void pageDown();
   void pageUp();
   void home();
-  // Reads line `number` (from its recorded start) into `row`, records where
-  // the next line starts, expands tabs and, when asked, updates the longest
-  // length. False at the end of the file (the row is then empty).
-  bool loadLine(int number, Text& row, bool updateLongest);
-  bool readLine(uint64_t start, Text& line, uint64_t& next);
+  void end();
+  void search();
+  // "not found" in the bottom frame for a moment, and the frame as it was.
+  void notFound();
+  void endNotFound();
+  // Reads the rows from the line at `top` on, one line each; with
+  // `stopAtEnd`, the rows after the end of the file keep their text.
+  void readPage(uint64_t top, bool updateLongest, bool stopAtEnd);
+  // Reads the line at `start` into `row`, expanding tabs and, when asked,
+  // updating the longest length; the position moves to the next line's
+  // start. False at the end of the file (the row is then empty).
+  bool loadLine(uint64_t start, Text& row, bool updateLongest);
+  // A line's bytes as the row shows them: decoded, tabs expanded, cut.
+  Text shownLine(const std::string& bytes);
   bool atEndOfFile() const { return file_.atEnd(position_); }
+  int height() const { return g_.height; }
 
   Porticor& app_;
+  Text& searchText_;
   Geometry g_{};
   bool large_ = false;
   uint8_t attribute_ = 0;
   platform::DosFile file_;
-  std::vector<uint64_t> lineStarts_;  // lineStarts_[i]: offset of line i, 1 to MaxLines
-  std::vector<Text> rows_;            // rows_[r]: the line shown on text row r, 1 to height
-  uint64_t position_ = 0;             // where the last read left the file
-  int next_ = 1;                      // the line below the bottom row
-  size_t firstColumn_ = 1;            // the first character shown of each line
-  size_t longest_ = 0;                // the longest line read so far
-  bool readFailed_ = false;           // a read failed: what is shown is not the file
+  std::optional<ViewerFileReader> reader_;
+  std::optional<FileTextDecoder> decoder_;
+  std::vector<Text> rows_;          // rows_[r]: the line shown on text row r, 1 to height
+  std::vector<uint64_t> starts_;    // starts_[r]: where that line starts in the file
+  uint64_t below_ = 0;              // where the line below the bottom row starts
+  uint64_t position_ = 0;           // where the last read left the file
+  size_t firstColumn_ = 1;          // the first character shown of each line
+  size_t longest_ = 0;              // the longest line read so far
+  std::optional<uint64_t> lastFound_;  // the start of the line the last search put on top
+  std::optional<uint32_t> notFoundSince_;  // the tick "not found" came into the frame
+  // A long read in progress: the row it fills and what it has of it.
+  Text* loadingRow_ = nullptr;
+  const std::string* loadingBytes_ = nullptr;
+  bool shownWhileReading_ = false;
+  std::deque<Text> typedWhileReading_;  // keys that came during a long read, for after it
 };
 
 }  // namespace shell

@@ -1,6 +1,9 @@
 // The system statistics window (Alt-S): what the BIOS, DOS and the EMS
 // driver report about the machine.
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "shell/framed_window.h"
@@ -21,6 +24,35 @@ Text numberText(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 Text padLeft(const Text& text, size_t width) {
   return text.size() >= width ? text : Text(width - text.size(), ' ') + text;
+}
+
+// Free or total space of a disk as the 10-character field shows it: the
+// exact byte count while the disk's total fits the signed 32 bits the
+// field was made for, else with a unit.
+Text diskSpaceText(uint64_t bytes, uint64_t diskTotal) {
+  if (diskTotal <= INT32_MAX) return padLeft(numberText(static_cast<long long>(bytes)), 10);
+  const char* const units[] = {"MB", "GB", "TB", "PB"};
+  double amount = static_cast<double>(bytes) / (1 << 20);
+  size_t unit = 0;
+  while (amount >= 1024 && unit + 1 < std::size(units)) {
+    amount /= 1024;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %s", amount, units[unit]);
+  return padLeft(text, 10);
+}
+
+// The extended memory field: 8 characters and a unit, K while the number of
+// KB fits them, else M or G.
+Text memoryText(uint64_t kb) {
+  const char units[] = {'K', 'M', 'G', 'T'};
+  size_t unit = 0;
+  while (numberText(static_cast<long long>(kb)).size() > 8 && unit + 1 < std::size(units)) {
+    kb /= 1024;
+    ++unit;
+  }
+  return padLeft(numberText(static_cast<long long>(kb)), 8) + units[unit];
 }
 
 Text systemText(uint8_t modelByte) {
@@ -62,8 +94,10 @@ void Utilities::showSystemStatistics() {
   const long long freeMemory = static_cast<long long>(pc.dos().largestFreeBlock()) * 16;
   const Text expanded = expandedMemoryLine();
   const int processor = processorClass(pc);
-  const Text extended = processor < 100 ? "Extended:    No Ext"
-                                        : "Extended: " + padLeft(numberText(pc.extendedMemorySize()), 8) + "K";
+  Text extended = "Extended:    No Ext";
+  if (processor >= 100)
+    extended = "Extended: " + memoryText(pc.profile().extendedIsMachineMemory ? pc.machineMemoryKb()
+                                                                            : uint64_t{pc.extendedMemorySize()});
   const Text cpu = "CPU Chip:     " +
                    (processor < 100 ? Text(6, ' ') : Text(5, ' ')) + "80" + std::to_string(processor);
 
@@ -106,19 +140,25 @@ void Utilities::measureMachine() {
   const uint8_t drive = pc.dos().currentDrive();
   const char letter = static_cast<char>('A' + drive);
   Machine.drive = Text{letter, ':'};
-  const platform::DiskSpace disk = pc.dos().diskFree(static_cast<uint8_t>(letter & 0x1F));
+  const uint8_t driveCode = static_cast<uint8_t>(letter & 0x1F);
+  const platform::DiskSpace disk = pc.dos().diskFree(driveCode);
   // The cluster size is a signed 16-bit product: clusters of 32 KB or more
-  // (and the FFFFh of an invalid drive) leave it without a true value, and
-  // then nothing computed from it is shown.
+  // (and the FFFFh of an invalid drive) leave it without a true value, as
+  // disks of 2 GB or more leave the signed 32-bit byte counts. Such a disk
+  // is shown in the host's own figures.
   const long clusterBytes = static_cast<long>(disk.sectorsPerCluster) * disk.bytesPerSector;
   const long long freeBytes = static_cast<long long>(disk.availableClusters) * clusterBytes;
   const long long totalBytes = static_cast<long long>(disk.totalClusters) * clusterBytes;
-  if (clusterBytes <= 0 || clusterBytes > INT16_MAX || freeBytes > INT32_MAX || totalBytes > INT32_MAX) {
-    Machine.freeSpace = Machine.totalSpace = Machine.clusterSize = "   Unknown";
-  } else {
+  if (clusterBytes > 0 && clusterBytes <= INT16_MAX && freeBytes <= INT32_MAX && totalBytes <= INT32_MAX) {
     Machine.freeSpace = padLeft(numberText(freeBytes), 10);
     Machine.totalSpace = padLeft(numberText(totalBytes), 10);
     Machine.clusterSize = padLeft(numberText(clusterBytes), 9);
+  } else if (const std::optional<platform::HostDisk> host = pc.dos().hostDisk(driveCode)) {
+    Machine.freeSpace = diskSpaceText(host->freeBlocks * host->blockBytes, host->totalBlocks * host->blockBytes);
+    Machine.totalSpace = diskSpaceText(host->totalBlocks * host->blockBytes, host->totalBlocks * host->blockBytes);
+    Machine.clusterSize = padLeft(numberText(static_cast<long long>(host->blockBytes)), 9);
+  } else {
+    Machine.freeSpace = Machine.totalSpace = Machine.clusterSize = "   Unknown";
   }
 
   int major = 0, minor = 0;

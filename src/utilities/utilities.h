@@ -31,6 +31,8 @@ class Utilities {
   MachineTexts Machine;
   bool EmsPageFrameFound = false;
   Text LastViewedName;
+  // What the viewer's search looked for last, offered again at the next.
+  Text LastSearchText;
 
  private:
   void measureMachine();

@@ -50,7 +50,7 @@ void Utilities::viewerWithPrompt() {
   Text name = entered;
   if (entered.find_first_of("?*") != Text::npos) {
     Text picked;
-    if (app_.filePicker.pickFile(entered, false, picked)) return;
+    if (app_.filePicker.pickFile(entered, picked)) return;
     name = toolkit::DirectoryPart(entered) + picked;
   }
   viewFile(name);
@@ -59,7 +59,7 @@ void Utilities::viewerWithPrompt() {
 void Utilities::viewFile(const Text& name) {
   LastViewedName = trimmed(name);
   if (fileExists(app_, LastViewedName)) {
-    FileViewer(app_).view(LastViewedName);
+    FileViewer(app_, LastSearchText).view(LastViewedName);
     app_.loop.resetIdle();
   } else {
     doesNotExistNotice(LastViewedName);

@@ -107,7 +107,7 @@ class FakePresenter : public Presenter {
     ++opened;
     return true;
   }
-  void present(const Framebuffer& frame, const Palette&) override {
+  void present(const Framebuffer& frame, const Palette&, const FrameChanges&) override {
     ++presented;
     int lit = 0;
     for (int y = 0; y < frame.height(); ++y)

@@ -21,7 +21,18 @@ stty sane
 EOF
 chmod +x "$dir/waitkey.sh"
 
-shell_pid() { pgrep -f "^$bin/porticor\$" | head -1; }
+# The shell of this test's own pane (its shell, then the session, then porticor):
+# other tests' shells run on the same machine.
+descendants() {  # descendants PID: every process below it
+  local child
+  for child in $(pgrep -P "$1"); do echo "$child"; descendants "$child"; done
+}
+shell_pid() {
+  local p
+  for p in $(descendants "$(T display-message -p '#{pane_pid}')"); do
+    [ "$(ps -o comm= -p "$p")" = porticor ] && { echo "$p"; return; }
+  done
+}
 
 T -f /dev/null new-session -d -x 80 -y 25 "env PS1='prompt\$ ' LANG=C.UTF-8 sh"
 T send-keys "$bin/porticor-session $dir" Enter
@@ -43,6 +54,7 @@ second=$(T capture-pane -p | grep -n "Back soon" | cut -d: -f1)
 
 # Ctrl+Alt+Del is swallowed: the same shell, the blank goes on.
 pid=$(shell_pid)
+[ -n "$pid" ] || fail "no porticor below the pane"
 T send-keys C-M-Delete
 sleep 0.5
 [ "$(shell_pid)" = "$pid" ] || fail "Ctrl+Alt+Del restarted the shell during the blank"

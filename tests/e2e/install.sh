@@ -1,8 +1,8 @@
 #!/bin/bash
-# cmake --install into a temporary prefix: the four programs in bin/, the
-# five man pages in share/man, each of them rendered by man without a
-# warning, and the installed porticor-session finding porticor and chromix
-# next to itself with nothing of the build on PATH.
+# cmake --install into a temporary prefix: the five programs in bin/, the
+# six man pages in share/man, compressed, each of them rendered by man
+# without a warning, and the installed porticor-session finding porticor
+# and chromix next to itself with nothing of the build on PATH.
 set -eu
 bin=$(cd "$1" && pwd)
 build=$(dirname "$bin")
@@ -30,20 +30,21 @@ T() { tmux -S "$dir/tmux" -f /dev/null "$@"; }
 prefix=$dir/prefix
 cmake --install "$build" --prefix "$prefix" > "$dir/install.log" || { cat "$dir/install.log"; exit 1; }
 
-for program in porticor porticor-session chromix porsetup; do
+for program in porticor porticor-session chromix porsetup porticor-login; do
   check "bin/$program installed and executable" test -x "$prefix/bin/$program"
 done
 
 renders() {  # renders PAGE: man formats it, says nothing on stderr, and names it
   local page=$1 name
-  name=$(basename "$page" | sed 's/\.[0-9]$//')
+  name=$(basename "$page" | sed 's/\.[0-9]\.gz$//')
   MANWIDTH=80 man --warnings -l "$page" > "$dir/page.txt" 2> "$dir/page.err" &&
     [ ! -s "$dir/page.err" ] &&
     grep -qi "^NAME" "$dir/page.txt" &&
     grep -q "^ *$name" "$dir/page.txt" ||
     { cat "$dir/page.err"; return 1; }
 }
-for page in man1/porticor.1 man1/porticor-session.1 man1/chromix.1 man1/porsetup.1 man5/porticor.5; do
+for page in man1/porticor.1.gz man1/porticor-session.1.gz man1/chromix.1.gz man1/porsetup.1.gz \
+            man1/porticor-login.1.gz man5/porticor.5.gz; do
   check "share/man/$page installed" test -f "$prefix/share/man/$page"
   check "share/man/$page renders" renders "$prefix/share/man/$page"
 done

@@ -46,7 +46,7 @@ start() {
   T kill-server 2>/dev/null
   runs=$((runs + 1))
   socket=$work/tmux-$runs  # a new server each time: no race with the one going away
-  T new-session -d -s e2e -x 80 -y 25 "env -i PATH=$PATH HOME=$work TERM=tmux-256color sh"
+  T new-session -d -s e2e -x 80 -y 25 "env -i PATH=$PATH HOME=$work TERM=tmux-256color LANG=C.UTF-8 sh"
   T set -g window-size manual  # (in the configuration file it crashes tmux 3.3a)
   T send-keys -t e2e "echo marker-before; $* $keyecho; echo \"exit status \$?\"" Enter
   if ! waitFor 'screen | grep -q "keys read:"'; then

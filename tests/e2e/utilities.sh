@@ -94,4 +94,30 @@ wait_for "NO_SUCH.TXT does not exist." || fail "no notice"
 T send-keys x
 wait_gone "does not exist." || fail "a key did not close the notice"
 wait_for "Porticor 4.7" || fail "not back at the menu"
+
+# A UTF-8 file shows its characters; Ctrl-F finds a word, End the last line.
+{
+  printf 'Gr\xc3\xbc\xc3\x9fe aus K\xc3\xb6ln\r\n'
+  for i in $(seq 1 40); do printf 'filler %d\r\n' "$i"; done
+  printf 'the needle is here\r\nthe last line\r\n'
+} > "$dir/gruss.txt"
+T send-keys M-v
+wait_for "File to View: " || fail "no prompt"
+T send-keys C-End
+T send-keys -l 'gruss.txt'
+T send-keys Enter
+wait_for "[ gruss.txt ]" || fail "no viewer on the UTF-8 file"
+row 7 | grep -q "║ Grüße aus Köln " || fail "the UTF-8 text: $(row 7)"
+T send-keys C-f
+wait_for "Search for: [" || fail "no search prompt"
+T send-keys -l 'NEEDLE'
+T send-keys Enter
+wait_for "║ the needle is here " || fail "the search"
+T send-keys Home
+wait_for "║ Grüße aus Köln " || fail "Home after the search"
+T send-keys End
+wait_for "║ the last line " || fail "End"
+row 20 | grep -q "║ the last line " || fail "End puts the last line on the bottom row: $(row 20)"
+T send-keys Escape
+wait_gone "[ gruss.txt ]" || fail "Esc did not close the viewer"
 echo "PASS"

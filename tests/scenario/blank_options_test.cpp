@@ -204,7 +204,6 @@ TEST(BlankOptions, AProgramBlankRunsTheCommandThroughTheInterpreter) {
   const Case cases[] = {
       {"", "chromix", {"/bin/sh", "-c", "chromix"}},
       {"chromix", "", {"/bin/sh", "-c", "chromix"}},
-      {"", "", {"/bin/sh"}},  // an empty command: the interpreter alone
   };
   for (const Case& c : cases) {
     ShellRun s;
@@ -225,6 +224,29 @@ TEST(BlankOptions, AProgramBlankRunsTheCommandThroughTheInterpreter) {
     ASSERT_EQ(s.host.programsRun().size(), 1u) << c.program << "/" << c.typed;
     EXPECT_EQ(s.host.programsRun()[0].argv, c.argv);
     EXPECT_TRUE(blackDuringProgram);
+    EXPECT_EQ(s.shell().state.BlankKind, "Program");
+  }
+}
+
+// An empty program text is no program: the screen goes black as with
+// "Neither" until a key, and no interpreter is started (it would wait for
+// commands typed at it).
+TEST(BlankOptions, AnEmptyProgramBlanksLikeNeither) {
+  for (const std::string typed : {"", "   "}) {
+    ShellRun s;
+    s.writeMenu(oneOption());
+    useInterpreter(s, "/bin/sh");
+    s.host.at(1).key(kAltB);
+    s.host.at(2).press(platform::scan::Down).after(0.2).type("\r");
+    s.host.at(3).type(typed).after(0.1).type("\r");
+    s.host.at(20).call([&](platform::VirtualPc&) {
+      EXPECT_TRUE(s.shell().blanker.BlankActive);
+      for (int r = 1; r <= 25; ++r) EXPECT_EQ(s.row(r), std::string(80, ' ')) << r;
+    });
+    s.host.at(21).type("x");
+    s.host.at(22).call([&](platform::VirtualPc&) { EXPECT_TRUE(menuShown(s)) << s.dump(); });
+    EXPECT_EQ(s.run(), -1);
+    EXPECT_TRUE(s.host.programsRun().empty()) << "[" << typed << "]";
     EXPECT_EQ(s.shell().state.BlankKind, "Program");
   }
 }

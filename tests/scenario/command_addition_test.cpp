@@ -22,7 +22,7 @@ std::pair<int, int> cursor(const platform::VirtualPc& pc) {
 }
 
 TEST(CommandAddition, ThePlainFormAppendsTheArgumentAfterOneBlank) {
-  const std::pair<std::string, std::string> cases[] = {{"\r", "dir"}, {"a:\r", "dir a:"}};
+  const std::pair<std::string, std::string> cases[] = {{"\r", "dir"}, {"a:\r", "dir 'a:'"}};
   for (const auto& [typed, written] : cases) {
     ShellRun s;
     s.writeMenu({{"Directory", {"*dir"}, "", ""}});
@@ -30,6 +30,29 @@ TEST(CommandAddition, ThePlainFormAppendsTheArgumentAfterOneBlank) {
     s.host.at(2).type(typed);
     EXPECT_EQ(s.run(), 0);
     EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "dir" + written.substr(3)}));
+  }
+}
+
+TEST(CommandAddition, TypedWordsAreLiteralWordsOfTheMenusCommand) {
+  struct Case {
+    std::string typed, written;
+  };
+  const Case cases[] = {
+      {"x; id; sh", "echo Hello 'x;' 'id;' 'sh'"},
+      {"$(touch PWNED) `id`", "echo Hello '$(touch' 'PWNED)' '`id`'"},
+      {"\"my file.txt\" *", "echo Hello 'my file.txt' '*'"},
+      {"it's > out", "echo Hello 'it'\\''s' '>' 'out'"},
+      {"a\nb", "echo Hello 'a' 'b'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ShellRun s;
+    // The menu's own command keeps its meaning to the shell.
+    s.writeMenu({{"Greet", {"*echo Hello | tr a-z A-Z"}, "", ""}});
+    s.host.at(1).type("1");
+    s.host.at(2).type(c.typed + "\r");
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(batch(s)[1], "echo Hello | tr a-z A-Z" + c.written.substr(10));
   }
 }
 
@@ -67,7 +90,7 @@ TEST(CommandAddition, TheWindowTheCommandAndTheField) {
   });
   s.host.at(3).type("\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batch(s)[1], "dir abc");
+  EXPECT_EQ(batch(s)[1], "dir 'abc'");
 }
 
 struct CaptionCase {
@@ -103,7 +126,7 @@ TEST(CommandAddition, CaptionsOfTheQuotedForm) {
     });
     s.host.at(2).type("z\r");
     EXPECT_EQ(s.run(), 0);
-    EXPECT_EQ(batch(s)[1], c.command + " z");
+    EXPECT_EQ(batch(s)[1], c.command + " 'z'");
   }
 }
 
@@ -129,7 +152,7 @@ TEST(CommandAddition, AnEmptyCommandLeavesAFieldOfFortySeven) {
   s.host.at(1).type("1");
   s.host.at(2).type(std::string(50, 'w') + "\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batch(s)[1], " " + std::string(47, 'w'));
+  EXPECT_EQ(batch(s)[1], " '" + std::string(47, 'w') + "'");
 }
 
 TEST(CommandAddition, ACommandOfFortySevenLeavesNoFieldOnlyEnterAndEsc) {
@@ -164,7 +187,7 @@ TEST(CommandAddition, ThreeStarredLinesShareTheWindow) {
   });
   s.host.at(4).type("3\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "first 1", "echo between", "second 2", "third 3"}));
+  EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "first '1'", "echo between", "second '2'", "third '3'"}));
 }
 
 TEST(CommandAddition, FunctionKeysTypeTheirMacroOtherKeysDoNothing) {
@@ -179,7 +202,7 @@ TEST(CommandAddition, FunctionKeysTypeTheirMacroOtherKeysDoNothing) {
   });
   s.host.at(3).press(platform::scan::Tab).type("\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batch(s)[1], "dir /w b:\\util");
+  EXPECT_EQ(batch(s)[1], "dir '/w' 'b:\\util'");
 }
 
 TEST(CommandAddition, EscCancelsTheWholeLaunchAndLeavesWhatWasWritten) {
@@ -205,7 +228,7 @@ TEST(CommandAddition, EscCancelsTheWholeLaunchAndLeavesWhatWasWritten) {
   });
   s.host.at(5).type("b:\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "echo first", "copy b:", "echo last"}));
+  EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "echo first", "copy 'b:'", "echo last"}));
 }
 
 TEST(CommandAddition, ARightClickInTheFieldCancelsLikeEsc) {
@@ -248,7 +271,7 @@ TEST(CommandAddition, AltFPutsThePickedNameIntoTheFieldAtTheEditingPosition) {
   });
   s.host.at(5).press(scan::Home).type("y\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batch(s)[1], "type y beta.doc");
+  EXPECT_EQ(batch(s)[1], "type 'y' 'beta.doc'");
 }
 
 TEST(CommandAddition, EscInTheSpecPromptOrThePickerGoesBackToTheField) {
@@ -276,7 +299,7 @@ TEST(CommandAddition, EscInTheSpecPromptOrThePickerGoesBackToTheField) {
   });
   s.host.at(8).type("c\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batch(s)[1], "type abc");
+  EXPECT_EQ(batch(s)[1], "type 'abc'");
 }
 
 TEST(CommandAddition, EscFromASubOptionGoesBackToTheSubMenuWindow) {
@@ -296,7 +319,28 @@ TEST(CommandAddition, EscFromASubOptionGoesBackToTheSubMenuWindow) {
   s.host.at(3.5).type("\r");
   s.host.at(4).type("c:\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "dir c:"}));
+  EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "dir 'c:'"}));
+}
+
+TEST(CommandAddition, EscAtALaterLineOfASubOptionGivesBackTheSubMenuWindowAsItWas) {
+  ShellRun s;
+  s.writeMenu({{"-Tools", {}, "", ""}}, {{"-Tools", "Lister", {"*dir \"Where", "*ls \"Again"}, "", ""}});
+  std::vector<std::string> window;
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc& pc) {
+    ASSERT_EQ(s.row(6, 36, 12), "( Options! )") << s.dump();
+    window = testkit::screenLines(pc.video());
+  });
+  s.host.at(2).type("\r");
+  s.host.at(2.5).type("c:\r");
+  s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(13, 18, 3), ">ls") << s.dump(); });
+  s.host.at(3.5).press(scan::Esc);
+  s.host.at(4).call([&](platform::VirtualPc& pc) {
+    const std::vector<std::string> now = testkit::screenLines(pc.video());
+    for (int r = 1; r <= 23; ++r) EXPECT_EQ(now[r - 1], window[r - 1]) << "row " << r;
+  });
+  s.host.at(4.5).press(scan::Esc);
+  s.run();
 }
 
 }  // namespace

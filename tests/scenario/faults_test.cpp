@@ -339,11 +339,13 @@ TEST(Faults, AViewerReadErrorClosesTheWindowWithTheAccessErrorNotice) {
     std::vector<platform::KeyStroke> keys;
   };
   const platform::KeyStroke pgDn{platform::scan::PageDown, 0, 0}, down{platform::scan::Down, 0, 0};
+  // The first read is of the file's start, which tells its text apart; then
+  // one read a line.
   const Case cases[] = {
-      {"at the first line", 0, {}},
+      {"at the file's start", 0, {}},
       {"on the first page", 5, {}},
-      {"at PgDn", 14, {pgDn}},
-      {"at Down", 14, {down}},
+      {"at PgDn", 15, {pgDn}},
+      {"at Down", 15, {down}},
   };
   std::string text;
   for (int i = 1; i <= 40; ++i) text += "line " + std::to_string(i) + "\r\n";

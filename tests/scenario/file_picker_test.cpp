@@ -1,5 +1,5 @@
 // The file directory picker, reached through Alt-F in the command addition,
-// where the picked name is typed into the argument field.
+// where the picked name lands in the argument field.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,30 +41,32 @@ TEST(FilePicker, ListsNormalFilesSortedWithoutHiddenOnesOrDirectories) {
   s.host.at(3.5).press(scan::Down).press(scan::Down).type("\r");
   s.host.at(4).type("\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batchLine(s), "type CONFIG.SYS");
+  EXPECT_EQ(batchLine(s), "type 'CONFIG.SYS'");
 }
 
-TEST(FilePicker, TheFirstNameComesBackPaddedToTwelveAndItsBlanksAreTyped) {
+TEST(FilePicker, TheFirstNameIsListedPaddedToTwelveAndLandsWithoutTheBlanks) {
   ShellRun s;
   s.dir.write("A.BAT", "x");
   pickerOn(s, "a.*");
-  s.host.at(3).type("\r");
-  s.host.at(3.5).type("!\r");
+  s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(8, 21, 13), "A.BAT        ") << s.dump(); });
+  s.host.at(3.5).type("\r");
+  s.host.at(4).type("!\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batchLine(s), "type A.BAT       !");
+  EXPECT_EQ(batchLine(s), "type 'A.BAT!'");
 }
 
-TEST(FilePicker, ANameFromAnotherDirectoryIsTypedBare) {
+TEST(FilePicker, ANameFromAnotherDirectoryComesBackWithIt) {
   ShellRun s;
-  std::filesystem::create_directory(s.dir.file("sub"));
-  s.dir.write("sub/inner.txt", "x");
-  s.dir.write("sub/other.txt", "x");
-  pickerOn(s, "sub\\*.txt");
+  std::filesystem::create_directory(s.dir.file("Sub"));
+  s.dir.write("Sub/inner.txt", "x");
+  s.dir.write("Sub/other.txt", "x");
+  pickerOn(s, "c:sub\\*.txt");
   s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(7, 21, 20), "(  2 file(s) found )") << s.dump(); });
   s.host.at(3.5).press(scan::End).type("\r");
   s.host.at(4).type("\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batchLine(s), "type other.txt");
+  // Spelt as the host spells it, for the host's command.
+  EXPECT_EQ(batchLine(s), "type 'Sub/other.txt'");
 }
 
 TEST(FilePicker, NoMoreThanEightHundredNamesAreListed) {
@@ -85,7 +87,60 @@ TEST(FilePicker, ANameIsChosenByAClick) {
   s.host.at(3).click(9, 25);  // the second name: six.txt
   s.host.at(4).type("\r");
   EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(batchLine(s), "type six.txt");
+  EXPECT_EQ(batchLine(s), "type 'six.txt'");
+}
+
+TEST(FilePicker, APickedNameLandsWholeAndAsOneLiteralWord) {
+  struct Case {
+    std::string name, field, batch;
+  };
+  const Case cases[] = {
+      {"another_long_name_here.txt", "another_long_name_here.txt", "type 'another_long_name_here.txt'"},
+      {"my file.txt", "\"my file.txt\"", "type 'my file.txt'"},
+      {"$(touch PWNED)", "\"$(touch PWNED)\"", "type '$(touch PWNED)'"},
+      {"it's;`id`", "\"it's;`id`\"", "type 'it'\\''s;`id`'"},
+      {"-rf", "./-rf", "type './-rf'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellRun s;
+    s.dir.write(c.name, "x");
+    pickerOn(s, c.name);
+    s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(7, 21, 20), "(  1 file(s) found )") << s.dump(); });
+    s.host.at(3.5).type("\r");
+    s.host.at(4).call([&](platform::VirtualPc&) {
+      EXPECT_EQ(s.row(12, 18, 6 + static_cast<int>(c.field.size())), ">type " + c.field) << s.dump();
+    });
+    s.host.at(4.5).type("\r");
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(batchLine(s), c.batch);
+  }
+}
+
+TEST(FilePicker, ANameFromAPatternWithAnUpperDirectoryComesBackWithIt) {
+  ShellRun s;
+  std::filesystem::create_directory(s.dir.file("menu"));
+  std::filesystem::create_directory(s.dir.file("logs"));
+  s.dir.write("logs/day.txt", "x");
+  pickerOn(s, "menu/../logs/*.txt");
+  s.host.at(3).type("\r");
+  s.host.at(3.5).type("\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batchLine(s), "type 'menu/../logs/day.txt'");
+}
+
+TEST(FilePicker, ANameWithAControlCharacterIsNeverListed) {
+  ShellRun s;
+  for (const char* name : {"new\nline.txt", "esc\x1b[2J.txt", "del\x7f.txt", "plain.txt"}) s.dir.write(name, "x");
+  pickerOn(s, "*.txt");
+  s.host.at(3).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(s.row(7, 21, 20), "(  1 file(s) found )") << s.dump();
+    EXPECT_EQ(s.row(8, 21, 12), "plain.txt   ");
+  });
+  s.host.at(3.5).type("\r");
+  s.host.at(4).type("\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batchLine(s), "type 'plain.txt'");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // arrows, and the notices.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "param_file.h"
 #include "shell_run.h"
@@ -231,18 +232,227 @@ TEST(FileViewer, AltSSwitchesToTheLargeWindowAndBackAtLineOne) {
   EXPECT_EQ(s.run(), -1);
 }
 
-TEST(FileViewer, PageDownStopsAtTheLastPageOfTheTenThousandLines) {
+// A file far past the 10,000 lines a table of line starts once held: every
+// way down reaches its last line, every way up its first.
+TEST(FileViewer, AFileOf25000LinesIsReadToItsLastLineAndBack) {
   ShellRun s;
   viewOption(s, "huge.txt");
-  s.dir.write("huge.txt", numberedLines(10020));
+  s.dir.write("huge.txt", numberedLines(25000));
+  auto expectPage = [&](double when, int first, const char* what) {
+    s.host.at(when).call([&s, first, what](platform::VirtualPc&) {
+      EXPECT_EQ(textRow(s, 1), shownAs("line " + std::to_string(first))) << what;
+      EXPECT_EQ(textRow(s, 14), shownAs("line " + std::to_string(first + 13))) << what;
+    });
+  };
+  auto pressTimes = [&](double when, uint8_t key, int times) {
+    s.host.at(when);
+    for (int i = 0; i < times; ++i) s.host.press(key);
+  };
   s.host.at(1).type("1");
-  s.host.at(1.5);
-  for (int i = 0; i < 720; ++i) s.host.press(platform::scan::PageDown);
-  s.host.at(100).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 14), shownAs("line 10000")); });
+  pressTimes(1.5, platform::scan::PageDown, 1800);  // 1786 reach the end
+  expectPage(100, 24987, "PgDn to the end");
   s.host.at(100.5).press(platform::scan::Down);
-  s.host.at(101).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 14), shownAs("line 10000")); });
+  expectPage(101, 24987, "Down at the end");
   s.host.at(101.5).press(platform::scan::Up);
-  s.host.at(102).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 14), shownAs("line 9999")); });
+  expectPage(102, 24986, "Up from the end");
+  s.host.at(102.5).press(platform::scan::PageUp);
+  expectPage(103, 24972, "PgUp from there");
+  pressTimes(103.5, platform::scan::PageUp, 1800);
+  expectPage(200, 1, "PgUp to the start");
+  s.host.at(200.5).press(platform::scan::End);
+  expectPage(201, 24987, "End");
+  s.host.at(201.5).press(platform::scan::Home);
+  expectPage(202, 1, "Home");
+  pressTimes(202.5, platform::scan::Down, 25000);  // 24986 reach the end
+  expectPage(900, 24987, "Down to the end");
+  s.host.at(900.5).press(platform::scan::Up).press(platform::scan::Up);
+  expectPage(901, 24985, "Up twice");
+  s.host.at(901.5).press(platform::scan::Home);
+  expectPage(902, 1, "Home again");
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, EndShowsTheLastLineOnTheBottomRowAndAShortFileWhole) {
+  const struct { const char* name; std::string contents; std::string top, bottom; } cases[] = {
+      {"ended lines", numberedLines(30), "line 17", "line 30"},
+      {"no end on the last line", numberedLines(29) + "line 30", "line 17", "line 30"},
+      {"lone LF and CR", numberedLines(15, "\n") + numberedLines(15, "\r"), "line 2", "line 15"},
+      {"a Ctrl-Z after the last line", numberedLines(30) + "\x1A", "line 18", ""},
+      {"fewer lines than rows", numberedLines(5), "line 1", ""},
+  };
+  for (const auto& c : cases) {
+    ShellRun s;
+    viewOption(s, "end.txt");
+    s.dir.write("end.txt", c.contents);
+    s.host.at(1).type("1");
+    s.host.at(1.5).press(platform::scan::End);
+    s.host.at(2).call([&](platform::VirtualPc&) {
+      EXPECT_EQ(textRow(s, 1), shownAs(c.top)) << c.name;
+      EXPECT_EQ(textRow(s, 14), shownAs(c.bottom)) << c.name;
+    });
+    EXPECT_EQ(s.run(), -1);
+  }
+}
+
+const platform::KeyStroke kCtrlF{platform::scan::F, platform::mod::Ctrl, 0};
+const platform::KeyStroke kF7{platform::scan::F7, 0, 0};
+
+// Forty lines, "Needle" in lines 5 and 30 (in other letter cases there).
+std::string haystack() {
+  std::string text;
+  for (int i = 1; i <= 40; ++i) {
+    text += "line " + std::to_string(i);
+    if (i == 5) text += " holds a Needle";
+    if (i == 30) text += " holds a nEEDLE too";
+    text += "\r\n";
+  }
+  return text;
+}
+
+TEST(FileViewer, CtrlFAndF7SearchForwardIgnoringCaseAndWrapAround) {
+  ShellRun s;
+  viewOption(s, "hay.txt");
+  s.dir.write("hay.txt", haystack());
+  auto expectTop = [&](double when, const std::string& top, const char* what) {
+    s.host.at(when).call([&s, top, what](platform::VirtualPc&) {
+      EXPECT_TRUE(viewerShown(s)) << what << "\n" << s.dump();
+      EXPECT_EQ(textRow(s, 1), shownAs(top)) << what;
+    });
+  };
+  s.host.at(1).type("1");
+  s.host.at(1.5).key(kCtrlF);
+  s.host.at(2).call([&](platform::VirtualPc&) {
+    // The prompt box of "Search for: " with a field of 31.
+    EXPECT_EQ(s.row(13, 20, 13), "Search for: [") << s.dump();
+    EXPECT_EQ(s.row(13, 64, 1), "]");
+  });
+  s.host.at(2.5).type("needle\r");
+  expectTop(3, "line 5 holds a Needle", "the first search");
+  s.host.at(3.5).key(kCtrlF);
+  s.host.at(4).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(13, 33, 6), "needle") << "the text is kept"; });
+  s.host.at(4.5).type("\r");
+  expectTop(5, "line 30 holds a nEEDLE too", "searching again goes on after the line found");
+  s.host.at(5.5).key(kF7).type("\r");
+  expectTop(6, "line 5 holds a Needle", "from line 30 on it wraps around to line 5");
+  s.host.at(6.5).press(platform::scan::Up).press(platform::scan::Up);
+  s.host.at(7).key(kF7).type("\r");
+  expectTop(7.5, "line 5 holds a Needle", "a search from above line 5 finds it again");
+  s.host.at(8).press(platform::scan::Down);
+  expectTop(8.5, "line 6", "Down from a line found");
+  s.host.at(9).key(kCtrlF).press(platform::scan::Esc);
+  expectTop(9.5, "line 6", "Esc at the prompt");
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, ATextNotFoundLeavesTheViewAndSaysSoInTheFrameForAMoment) {
+  ShellRun s;
+  viewOption(s, "hay.txt");
+  s.dir.write("hay.txt", haystack());
+  std::vector<std::string> rows;
+  s.host.at(1).type("1");
+  s.host.at(1.5).press(platform::scan::PageDown);
+  s.host.at(2).call([&](platform::VirtualPc&) { rows = textRows(s); });
+  s.host.at(2.5).key(kCtrlF).type("haystack\r");
+  s.host.at(3).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRows(s), rows);
+    EXPECT_EQ(s.row(21, 32, 19), "( Text not found. )") << s.dump();
+    EXPECT_EQ(s.row(21, 17, 2), "\xCD\xCD") << "the hint makes room";
+  });
+  s.host.at(5).call([&](platform::VirtualPc&) {
+    EXPECT_TRUE(viewerShown(s)) << "after a moment the hint is back\n" << s.dump();
+    EXPECT_EQ(textRows(s), rows);
+  });
+  s.host.at(5.5).key(kCtrlF).type("haystack\r");
+  s.host.at(5.7).press(platform::scan::Down);
+  s.host.at(6).call([&](platform::VirtualPc&) { EXPECT_TRUE(viewerShown(s)) << "a key ends the moment"; });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, TheLargeWindowNamesEndAndF7InItsBottomFrame) {
+  ShellRun s;
+  viewOption(s, "hay.txt");
+  s.dir.write("hay.txt", haystack());
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(s.row(21, 9, 8), "\x1B " + std::string(6, '\xCD')) << "no room in the normal window";
+  });
+  s.host.at(2).key(kAltS);
+  s.host.at(2.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(s.row(25, 1, 17), "\xC8 \x1B ( End, F7 )\xCD(") << s.dump();
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, AUtf8FileShowsOneGlyphACharacterAndScrollsByCharacters) {
+  ShellRun s;
+  viewOption(s, "gruss.txt");
+  s.dir.write("gruss.txt", "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\r\nna\xC3\xAFve caf\xC3\xA9 \xE2\x82\xAC" "5\r\n");
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), shownAs("Gr\x81\xE1" "e aus K\x94ln")) << s.dump();
+    EXPECT_EQ(textRow(s, 2), shownAs("na\x8Bve caf\x82 \xFE" "5"));
+  });
+  s.host.at(2).press(platform::scan::Right);
+  s.host.at(2.5).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), shownAs("r\x81\xE1" "e aus K\x94ln")); });
+  // The longest line is 14 characters (17 bytes): Right stops at 15.
+  s.host.at(3);
+  for (int i = 0; i < 20; ++i) s.host.press(platform::scan::Right);
+  s.host.at(4).press(platform::scan::Left);
+  s.host.at(4.5).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), shownAs("n")); });
+  // A text typed in code page 437 is looked for as the file writes it.
+  s.host.at(5).key(kCtrlLeft).key(kCtrlF).type("CAF\x82\r");
+  s.host.at(5.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), shownAs("na\x8Bve caf\x82 \xFE" "5")) << s.dump();
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, ACodePage437FileShowsItsBytesAsGlyphs) {
+  ShellRun s;
+  viewOption(s, "dos.txt");
+  s.dir.write("dos.txt", "Gr\x81\xE1" "e\r\n\xC9\xCD\xBB\r\n");
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(textRow(s, 1), shownAs("Gr\x81\xE1" "e"));
+    EXPECT_EQ(textRow(s, 2), shownAs("\xC9\xCD\xBB"));
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+// A first line of some gigabytes, or megabytes, with no end (a sparse file:
+// it takes no room on the disk).
+void writeOverlongFirstLine(ShellRun& s, const std::string& name, long long bytes) {
+  s.dir.write(name, "The first line runs on");
+  ASSERT_EQ(::truncate(s.dir.file(name).c_str(), bytes), 0);
+}
+
+TEST(FileViewer, EscClosesTheWindowWhileTheEndOfAnOverlongLineIsLookedFor) {
+  ShellRun s;
+  viewOption(s, "overlong.txt");
+  writeOverlongFirstLine(s, "overlong.txt", 2LL << 30);
+  // Were the whole line read before Esc is seen, the reads would fail at
+  // about 100 MB and the access error notice would show.
+  s.host.failFileOp(platform::FileOp::Read, "/overlong.txt", platform::doserr::ReadFault, 1, 100);
+  int stepsBefore = 0;
+  s.host.at(1).call([&](platform::VirtualPc&) { stepsBefore = s.host.presentSteps(); });
+  s.host.at(1).type("1").press(platform::scan::Esc);
+  s.host.at(1.5).call([&](platform::VirtualPc&) {
+    EXPECT_GT(s.host.presentSteps(), stepsBefore) << "what was read was shown";
+    EXPECT_FALSE(viewerShown(s));
+    EXPECT_TRUE(menuShown(s)) << s.dump();
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+TEST(FileViewer, KeysTypedWhileAnOverlongLineIsReadActAfterIt) {
+  ShellRun s;
+  viewOption(s, "overlong.txt");
+  writeOverlongFirstLine(s, "overlong.txt", 64LL << 20);
+  s.host.at(1).type("1").key(kAltS);
+  s.host.at(5).call([&](platform::VirtualPc&) {
+    ASSERT_TRUE(largeViewerShown(s)) << s.dump();
+    EXPECT_EQ(s.row(2, 3, 22), "The first line runs on");
+  });
   EXPECT_EQ(s.run(), -1);
 }
 

@@ -105,8 +105,10 @@ TEST(SystemStatistics, TheSystemFollowsTheModelByte) {
 TEST(SystemStatistics, DiskTextsAreSignedProductsPaddedToTheirWidths) {
   const struct { const char* name; DiskSpace disk; const char *free, *total, *cluster; } cases[] = {
       {"2048-byte clusters", {4, 10000, 512, 20000}, "  20480000", "  40960000", "     2048"},
-      {"2 GB in 32 KB clusters", {64, 65535, 512, 65535}, "   Unknown", "   Unknown", "   Unknown"},
-      {"64 KB clusters", {128, 100, 512, 200}, "   Unknown", "   Unknown", "   Unknown"},
+      // Clusters of 32 KB or more overflow the signed 16-bit cluster size:
+      // the disk these figures describe is shown as the host counts it.
+      {"2 GB in 32 KB clusters", {64, 65535, 512, 65535}, " 2147450880", " 2147450880", "    32768"},
+      {"64 KB clusters", {128, 100, 512, 200}, "   6553600", "  13107200", "    65536"},
       {"invalid drive", {0xFFFF, 0, 0, 0}, "   Unknown", "   Unknown", "   Unknown"},
       {"a full 1 GB disk", {32, 0, 512, 65535}, "         0", " 1073725440", "    16384"},
       {"512-byte sectors, one a cluster", {1, 700, 512, 720}, "    358400", "    368640", "      512"},
@@ -119,6 +121,46 @@ TEST(SystemStatistics, DiskTextsAreSignedProductsPaddedToTheirWidths) {
     EXPECT_EQ(at(screen, 15, 43, 13 + std::string(c.cluster).size()), std::string("Cluster size:") + c.cluster)
         << c.name;
   }
+}
+
+TEST(SystemStatistics, ALargeDiskShowsTheHostsFiguresWithUnits) {
+  using platform::HostDisk;
+  constexpr uint64_t Gb = 1ULL << 30, Tb = 1ULL << 40;
+  const struct { const char* name; HostDisk disk; const char *free, *total, *cluster; } cases[] = {
+      {"500 GB in 4 KB blocks", {4096, 500 * Gb / 4096, 108187034}, "  412.7 GB", "  500.0 GB", "     4096"},
+      {"1.8 TB, full", {4096, 18 * Tb / 10 / 4096, 0}, "    0.0 MB", "    1.8 TB", "     4096"},
+      {"a little free on 3 TB", {65536, 3 * Tb / 65536, 850 * (1 << 20) / 65536}, "  850.0 MB", "    3.0 TB",
+       "    65536"},
+      {"1.5 GB: exact figures", {4096, 393216, 131072}, " 536870912", " 1610612736", "     4096"},
+      {"unreadable", {4096, 393216, 131072, false}, "   Unknown", "   Unknown", "   Unknown"},
+  };
+  for (const auto& c : cases) {
+    const auto screen = statisticsOf([&](MachineProfile& m) { m.hostDisk = c.disk; });
+    EXPECT_EQ(at(screen, 13, 43, 12 + std::string(c.free).size()), std::string("Free space: ") + c.free) << c.name;
+    EXPECT_EQ(at(screen, 14, 43, 12 + std::string(c.total).size()), std::string("Total space:") + c.total) << c.name;
+    EXPECT_EQ(at(screen, 15, 43, 13 + std::string(c.cluster).size()), std::string("Cluster size:") + c.cluster)
+        << c.name;
+  }
+}
+
+TEST(SystemStatistics, ExtendedMemoryIsTheMachinesWhenTheProfileAsks) {
+  const struct { uint64_t kb; const char* line; } cases[] = {
+      {4194304, "Extended:  4194304K"},  // 4 GB: the KB still fit
+      {16777216, "Extended:    16384M"},
+      {12884901888ULL, "Extended:    12288G"},
+  };
+  for (const auto& c : cases) {
+    const auto screen = statisticsOf([&](MachineProfile& m) {
+      m.extendedIsMachineMemory = true;
+      m.machineMemoryKb = c.kb;
+    });
+    EXPECT_EQ(at(screen, 19, 18, 19), c.line);
+  }
+  const auto eightySix = statisticsOf([](MachineProfile& m) {
+    m.extendedIsMachineMemory = true;
+    m.processor = 86;
+  });
+  EXPECT_EQ(at(eightySix, 19, 18, 19), "Extended:    No Ext");
 }
 
 TEST(SystemStatistics, TheDosVersionGetsAZeroWhenShorterThanFiveCharacters) {

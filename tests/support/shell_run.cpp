@@ -1,5 +1,7 @@
 #include "shell_run.h"
 
+#include "shell/own_files.h"
+
 namespace testkit {
 
 ShellRun::ShellRun(int year, int month, int day, int hour, int minute, int second)
@@ -12,6 +14,10 @@ void ShellRun::writeMenu(const std::vector<MenuOption>& options, const std::vect
                          const std::string& name) {
   dir.write(name + ".MNU", mnuFile(options));
   if (!subs.empty()) dir.write(name + ".MN2", mn2File(subs));
+}
+
+void ShellRun::useStateDirectory(const std::string& directory) {
+  pc_->dos().useStateDirectory(directory, shell::filesTheShellWrites());
 }
 
 int ShellRun::run(double seconds) {

@@ -24,6 +24,10 @@ class ShellRun {
   void writeMenu(const std::vector<MenuOption>& options, const std::vector<SubOption>& subs = {},
                  const std::string& name = "MENU");
 
+  // What the shell writes goes to `directory` (the state directory), as
+  // porticor does with its --state option.
+  void useStateDirectory(const std::string& directory);
+
   // Runs the shell until it ends (returns its exit code) or until `seconds`
   // of virtual time after the last scripted event have passed (returns -1).
   int run(double seconds = 2.0);

@@ -1,6 +1,7 @@
 // The virtual PC's DOS: names, searches, files, the command interpreter.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -74,6 +75,91 @@ TEST(DosFind, SearchesFollowTheAttributeRules) {
   EXPECT_EQ(p.pc.dos().findFirst("A:*.*", 0x24, area).criticalError, platform::doserr::CriticalDriveNotReady);
 }
 
+// The names a search finds, in the order it finds them.
+std::vector<std::string> searchNames(platform::Dos& dos, const std::string& spec) {
+  platform::SearchArea area;
+  std::vector<std::string> found;
+  for (platform::SearchResult r = dos.findFirst(spec, 0x24, area); r.dosError == 0; r = dos.findNext(area))
+    found.push_back(area.found.name);
+  return found;
+}
+
+TEST(DosNames, HostNamesAreListedInCodePage437AndLeadBackToTheHostsFile) {
+  Pc p;
+  const std::string nihongo = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt";  // 日本語.txt
+  const std::string chuwen = "\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97.txt";   // 中文字.txt
+  const std::string square = "\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0~2.txt";  // ■■■~2.txt, a real name
+  for (const std::string& name : {std::string("caf\xC3\xA9.txt"), nihongo, chuwen, square, std::string("caf\xE9.dat")})
+    p.dir.write(name, name);
+  platform::Dos& dos = p.pc.dos();
+  // Sorted by their DOS forms; the two that look alike told apart, past
+  // the name that really is ■■■~2.txt.
+  EXPECT_EQ(searchNames(dos, "*.*"), (std::vector<std::string>{"caf\x82.txt", "caf\xFE.dat", "\xFE\xFE\xFE.txt",
+                                                               "\xFE\xFE\xFE~2.txt", "\xFE\xFE\xFE~3.txt"}));
+  std::string contents;
+  const std::pair<std::string, std::string> listed[] = {
+      {"caf\x82.txt", "caf\xC3\xA9.txt"}, {"\xFE\xFE\xFE.txt", chuwen}, {"\xFE\xFE\xFE~2.txt", square},
+      {"\xFE\xFE\xFE~3.txt", nihongo},  {"caf\xFE.dat", "caf\xE9.dat"},
+  };
+  for (const auto& [dosName, hostName] : listed) {
+    EXPECT_TRUE(dos.readWholeFile(dosName, contents)) << dosName;
+    EXPECT_EQ(contents, hostName);
+    EXPECT_EQ(dos.hostArgument(dosName), hostName) << "a picked name goes to the command as the host's bytes";
+  }
+  // Opened without regard to case, as every name is.
+  EXPECT_TRUE(dos.readWholeFile("CAF\x82.TXT", contents));
+  EXPECT_TRUE(dos.readWholeFile("\xFE\xFE\xFE~3.TXT", contents));
+  EXPECT_EQ(contents, nihongo);
+  // Typed text that is no remembered name is only translated.
+  EXPECT_EQ(dos.hostArgument("..\\new/caf\x82 \xFE"), "..\\new/caf\xC3\xA9 \xE2\x96\xA0");
+  EXPECT_EQ(dos.hostArgument("sub/\xFE\xFE\xFE.txt"), "sub/" + chuwen);
+  EXPECT_EQ(dos.hostCommand("echo \x82 \xFE\xFE\xFE.txt"), "echo \xC3\xA9 \xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0.txt");
+  // A directory as the host spells it, for a host command.
+  std::filesystem::create_directory(p.dir.file("Gr\xC3\xBC\xC3\x9F" "e"));
+  EXPECT_EQ(dos.directoryAsFound("c:GR\x81\xE1" "E\\..\\gr\x81\xE1" "e\\"), "Gr\x81\xE1" "e/../Gr\x81\xE1" "e/");
+  EXPECT_EQ(dos.directoryAsFound(""), "");
+  // A new file gets the host form of the name it was given.
+  int error;
+  dos.create("Gr\x81\xE1" "e.txt", error).close();
+  EXPECT_TRUE(p.dir.exists("Gr\xC3\xBC\xC3\x9F" "e.txt"));
+}
+
+// Sets a directory's time of change, as a change at that time would have.
+void stampDirectory(const std::string& path, time_t seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(DosNames, LookUpsSeeEveryFileMadeSinceTheDirectoryWasRead) {
+  Pc p;
+  platform::Dos& dos = p.pc.dos();
+  stampDirectory(p.dir.path(), 946684800);
+  EXPECT_FALSE(dos.exists("MACRO.MEN"));  // the directory is read here
+  // Made by the shell: the same time of change, as within one step of the
+  // file system's clock.
+  int error;
+  dos.create("Other.txt", error).close();
+  stampDirectory(p.dir.path(), 946684800);
+  EXPECT_TRUE(dos.exists("OTHER.TXT"));
+  // Made by another program.
+  p.dir.write("Late.Men", "x");
+  stampDirectory(p.dir.path(), 946684801);
+  EXPECT_TRUE(dos.exists("LATE.MEN"));
+  EXPECT_FALSE(dos.exists("MACRO.MEN"));
+}
+
+TEST(DosNames, UnderAnotherCodesetNamesPassAsBytes) {
+  Pc p;
+  p.host.encoding = platform::HostEncoding::Bytes;
+  p.dir.write("caf\xC3\xA9.txt", "x");
+  p.dir.write("caf\xE9.dat", "y");
+  platform::Dos& dos = p.pc.dos();
+  EXPECT_EQ(searchNames(dos, "*.*"), (std::vector<std::string>{"caf\xC3\xA9.txt", "caf\xE9.dat"}));
+  EXPECT_TRUE(dos.exists("CAF\xE9.DAT"));
+  EXPECT_EQ(dos.hostArgument("caf\x82"), "caf\x82");
+  EXPECT_EQ(dos.hostCommand("echo \x82"), "echo \x82");
+}
+
 TEST(DosFiles, ReplacingAFileIsAllOrNothing) {
   Pc p;
   p.dir.write("param.men", "old\r\n");
@@ -116,8 +202,11 @@ TEST(DosExec, TheCommandTailBecomesTheInterpreterArguments) {
   EXPECT_EQ(p.pc.dos().exec("", " /C x"), platform::doserr::FileNotFound);
   p.host.onProgram = [](const platform::SimHost::ProgramRun&, platform::VirtualPc&) { return -1; };
   EXPECT_EQ(p.pc.dos().exec("/nonexistent", " /C x"), platform::doserr::FileNotFound);
+  p.host.onProgram = nullptr;
+  EXPECT_EQ(p.pc.dos().exec("/bin/sh", " /C banner caf\x82"), 0);
   const auto& runs = p.host.programsRun();
-  ASSERT_EQ(runs.size(), 3u);
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[3].argv, (std::vector<std::string>{"/bin/sh", "-c", "banner caf\xC3\xA9"})) << "in the host's encoding";
   EXPECT_EQ(runs[0].argv, (std::vector<std::string>{"/bin/sh", "-c", "chromix --fast"}));
   EXPECT_EQ(runs[1].argv, (std::vector<std::string>{"/bin/sh"}));
   EXPECT_EQ(runs[0].directory, p.dir.path());

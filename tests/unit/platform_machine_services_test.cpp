@@ -87,4 +87,40 @@ TEST(MachineServices, TheHostDiskIsCountedInAtMost65535ClustersOfAtMost32Kb) {
   EXPECT_LE(d.availableClusters, d.totalClusters);
 }
 
+TEST(MachineServices, TheHostDiskOfDriveCAndTheDosFiguresCountedFromIt) {
+  Machine m;
+  const std::optional<platform::HostDisk> measured = m.pc.dos().hostDisk(0);
+  ASSERT_TRUE(measured) << "the disk of the current directory";
+  EXPECT_GT(measured->blockBytes, 0u);
+  EXPECT_LE(measured->freeBlocks, measured->totalBlocks);
+  EXPECT_FALSE(m.pc.dos().hostDisk(1)) << "A: is no drive here";
+
+  // 500 GB in 4 KB blocks: DOS counts it in 65535 clusters of 32 KB at most.
+  m.pc.profile().hostDisk = platform::HostDisk{4096, 131072000, 108187034};
+  const platform::DiskSpace d = m.pc.dos().diskFree(3);
+  EXPECT_EQ(d.sectorsPerCluster, 64);
+  EXPECT_EQ(d.totalClusters, 0xFFFF);
+  EXPECT_EQ(m.pc.dos().hostDisk(3)->totalBlocks, 131072000u);
+
+  m.pc.profile().hostDisk = platform::HostDisk{4096, 100, 50, false};
+  EXPECT_FALSE(m.pc.dos().hostDisk(0));
+  EXPECT_EQ(m.pc.dos().diskFree(0).sectorsPerCluster, 0xFFFF) << "an unreadable disk is an invalid drive";
+
+  // Fixed DOS figures describe their own disk.
+  m.pc.profile().hostDisk.reset();
+  m.pc.profile().disk = platform::DiskSpace{64, 100, 512, 200};
+  const std::optional<platform::HostDisk> described = m.pc.dos().hostDisk(0);
+  ASSERT_TRUE(described);
+  EXPECT_EQ(described->blockBytes, 32768u);
+  EXPECT_EQ(described->totalBlocks, 200u);
+  EXPECT_EQ(described->freeBlocks, 100u);
+}
+
+TEST(MachineServices, TheMachinesMemoryIsTheHostsUnlessTheProfileFixesIt) {
+  Machine m;
+  EXPECT_GT(m.pc.machineMemoryKb(), 0u);
+  m.pc.profile().machineMemoryKb = 8388608;
+  EXPECT_EQ(m.pc.machineMemoryKb(), 8388608u);
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/terminal/screen_writer.h"
+#include "terminal_model.h"
 
 namespace platform {
 namespace {
@@ -153,6 +155,108 @@ TEST(TerminalScreenWriter, MonochromeHidesBlackOnBlack) {
   std::string out = writer.update(f);
   EXPECT_EQ(out.find('X'), std::string::npos);
   EXPECT_NE(out.find("\x1B[0;7mY"), std::string::npos);
+}
+
+// A frame with a different character and background in every cell.
+Frame patternFrame() {
+  Frame f;
+  for (int row = 1; row <= ScreenRows; ++row)
+    for (int col = 1; col <= ScreenCols; ++col)
+      f.at(row, col) = {static_cast<uint8_t>((row * 7 + col) % 256), static_cast<uint8_t>(((row + col) % 8) << 4 | 0x0E)};
+  return f;
+}
+
+// Whether the model shows the frame with its cell 1, 1 at the terminal's
+// top + 1, left + 1, and nothing but black blanks around it.
+testing::AssertionResult showsAt(const testkit::TerminalModel& t, int rows, int cols, const Frame& f, int top, int left) {
+  if (!t.unknown().empty()) return testing::AssertionFailure() << "unknown output: " << t.unknown()[0];
+  for (int row = 1; row <= rows; ++row)
+    for (int col = 1; col <= cols; ++col) {
+      const auto& shown = t.at(row, col);
+      const int r = row - top, c = col - left;
+      if (r < 1 || r > ScreenRows || c < 1 || c > ScreenCols) {
+        if (shown.character != U' ' || shown.background != 0)
+          return testing::AssertionFailure() << "margin at " << row << "," << col << " not a black blank";
+        continue;
+      }
+      const Cell& cell = f.at(r, c);
+      if (shown.character != cp437ToUnicode(cell.character) || shown.background != ansiColour(cell.attribute >> 4 & 7))
+        return testing::AssertionFailure() << "screen cell " << r << "," << c << " wrong at " << row << "," << col;
+    }
+  return testing::AssertionSuccess();
+}
+
+TEST(TerminalScreenWriter, ALargerTerminalShowsTheScreenCentredInBlack) {
+  struct Case { int rows, cols; bool bce; int top, left; };
+  const Case cases[] = {
+      {25, 80, false, 0, 0}, {25, 80, true, 0, 0}, {40, 120, false, 7, 20}, {40, 120, true, 7, 20},
+      {26, 81, false, 0, 0}, {27, 83, true, 1, 1},  {60, 200, false, 17, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols) + (c.bce ? " bce" : ""));
+    ScreenWriter writer(ColourDepth::Sixteen, true, c.bce);
+    writer.place(c.rows, c.cols);
+    EXPECT_EQ(writer.top(), c.top);
+    EXPECT_EQ(writer.left(), c.left);
+    testkit::TerminalModel terminal(c.rows, c.cols, c.bce);
+    Frame f = patternFrame();
+    f.cursorVisible = true;
+    f.cursorRow = 3;
+    f.cursorCol = 7;
+    terminal.feed(writer.update(f));
+    EXPECT_TRUE(showsAt(terminal, c.rows, c.cols, f, c.top, c.left));
+    EXPECT_EQ(terminal.cursorRow(), 4 + c.top);
+    EXPECT_EQ(terminal.cursorCol(), 8 + c.left);
+    // Changes land in the screen's cells too: a row's end, the next row's start.
+    f.at(5, 80) = {'X', 0x1F};
+    f.at(6, 1) = {'Y', 0x1F};
+    f.at(6, 3) = {'Z', 0x1F};
+    terminal.feed(writer.update(f));
+    EXPECT_TRUE(showsAt(terminal, c.rows, c.cols, f, c.top, c.left));
+    // Placed again (a resize), everything is drawn anew.
+    testkit::TerminalModel fresh(c.rows, c.cols, c.bce);
+    writer.place(c.rows, c.cols);
+    fresh.feed(writer.update(f));
+    EXPECT_TRUE(showsAt(fresh, c.rows, c.cols, f, c.top, c.left));
+  }
+}
+
+// A menu-like frame: blue, a double frame, a line of text, rows that end
+// in blanks of another colour.
+Frame menuLikeFrame() {
+  Frame f = blueFrame();
+  for (int col = 8; col <= 73; ++col) f.at(3, col) = {0xCD, 0x1E};
+  f.at(3, 7) = {0xC9, 0x1E};
+  f.at(3, 74) = {0xBB, 0x1E};
+  const std::string text = "Porticor 4.7";
+  for (size_t i = 0; i < text.size(); ++i) f.at(4, 30 + static_cast<int>(i)) = {static_cast<uint8_t>(text[i]), 0x1E};
+  for (int row = 10; row <= 12; ++row)
+    for (int col = 40; col <= 80; ++col) f.at(row, col) = {' ', 0x4F};
+  return f;
+}
+
+TEST(TerminalScreenWriter, RepeatAndEraseToTheEndOfTheLineDrawTheSamePictureInFewerBytes) {
+  struct Case { int rows, cols; };
+  for (const Case c : {Case{25, 80}, Case{40, 120}}) {
+    SCOPED_TRACE(std::to_string(c.cols) + " columns");
+    ScreenWriter plain(ColourDepth::Sixteen, true, true);
+    ScreenWriter shortcuts(ColourDepth::Sixteen, true, true, {}, {true, true});
+    plain.place(c.rows, c.cols);
+    shortcuts.place(c.rows, c.cols);
+    testkit::TerminalModel terminal(c.rows, c.cols, true);
+    Frame f = menuLikeFrame();
+    const std::string first = shortcuts.update(f);
+    EXPECT_LT(first.size() * 2, plain.update(f).size()) << "the frame's line and the blank rows in a few bytes";
+    terminal.feed(first);
+    EXPECT_TRUE(showsAt(terminal, c.rows, c.cols, f, shortcuts.top(), shortcuts.left()));
+    // Changes: a run of one glyph, a row's end blanked in another colour.
+    for (int col = 20; col <= 60; ++col) f.at(15, col) = {0xC4, 0x1F};
+    for (int col = 30; col <= 80; ++col) f.at(11, col) = {' ', 0x2F};
+    const std::string second = shortcuts.update(f);
+    EXPECT_LT(second.size(), plain.update(f).size());
+    terminal.feed(second);
+    EXPECT_TRUE(showsAt(terminal, c.rows, c.cols, f, shortcuts.top(), shortcuts.left()));
+  }
 }
 
 TEST(TerminalComposeFrame, PointerIsDrawnOnlyAfterAMouseReport) {

@@ -5,8 +5,24 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/terminal/glyph_lookalikes.h"
 
 namespace platform {
+
+GlyphForm GlyphForm::fallback(const std::string& acsPairs, std::string enterAcs, std::string leaveAcs,
+                              std::string enableAcs) {
+  GlyphForm form;
+  form.utf8 = false;
+  if (enterAcs.empty() || leaveAcs.empty()) return form;
+  form.enterAcs = std::move(enterAcs);
+  form.leaveAcs = std::move(leaveAcs);
+  form.enableAcs = std::move(enableAcs);
+  for (size_t i = 0; i + 1 < acsPairs.size(); i += 2) {
+    const auto key = static_cast<unsigned char>(acsPairs[i]);
+    if (key < form.acs.size()) form.acs[key] = acsPairs[i + 1];
+  }
+  return form;
+}
 
 Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse) {
   Frame frame;
@@ -27,6 +43,14 @@ Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse) {
   return frame;
 }
 
+void ScreenWriter::place(int terminalRows, int terminalCols) {
+  rows_ = terminalRows;
+  cols_ = terminalCols;
+  top_ = std::max(0, (rows_ - ScreenRows) / 2);
+  left_ = std::max(0, (cols_ - ScreenCols) / 2);
+  invalidate();
+}
+
 void ScreenWriter::invalidate() {
   shown_.reset();
   penAttribute_ = -1;
@@ -39,16 +63,47 @@ namespace {
 
 int background(uint8_t attribute) { return attribute >> 4 & 7; }
 
-std::string glyphOf(const Cell& cell, ColourDepth depth) {
-  std::string out;
-  bool blank = depth == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
-  appendUtf8(out, blank ? U' ' : cp437ToUnicode(cell.character));
-  return out;
-}
-
 std::string cursorForward(int n) { return n == 1 ? "\x1B[C" : "\x1B[" + std::to_string(n) + "C"; }
 
+std::string cursorTo(int row, int col) { return "\x1B[" + std::to_string(row) + ";" + std::to_string(col) + "H"; }
+
 }  // namespace
+
+// Printable ASCII is itself; without UTF-8 every other glyph is the
+// alternate set's look-alike where the terminal has one, else ASCII's.
+ScreenWriter::Glyph ScreenWriter::glyphOf(const Cell& cell) const {
+  const bool blank = depth_ == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
+  const uint8_t c = blank ? ' ' : cell.character;
+  if (c >= 0x20 && c < 0x7F) return {std::string(1, static_cast<char>(c))};
+  if (glyphs_.utf8) {
+    Glyph g;
+    appendUtf8(g.bytes, cp437ToUnicode(c));
+    return g;
+  }
+  const Lookalike look = lookalikeOf(c);
+  if (look.acs != 0 && glyphs_.acs[static_cast<unsigned char>(look.acs)] != 0)
+    return {std::string(1, glyphs_.acs[static_cast<unsigned char>(look.acs)]), true};
+  return {std::string(1, look.ascii)};
+}
+
+// A blank is a blank in either character set.
+bool ScreenWriter::fitsCharacterSet(const Glyph& glyph) const {
+  return glyph.acs == inAcs_ || glyph.bytes == " ";
+}
+
+void ScreenWriter::put(std::string& out, const Glyph& glyph) {
+  if (!fitsCharacterSet(glyph)) {
+    out += glyph.acs ? glyphs_.enterAcs : glyphs_.leaveAcs;
+    inAcs_ = glyph.acs;
+  }
+  out += glyph.bytes;
+}
+
+void ScreenWriter::leaveAcs(std::string& out) {
+  if (!inAcs_) return;
+  out += glyphs_.leaveAcs;
+  inAcs_ = false;
+}
 
 // In colour a blank shows only its background: blanks that differ in the
 // foreground or the blink bit look alike. Monochrome underlines blanks.
@@ -66,13 +121,18 @@ bool ScreenWriter::penShows(const Cell& cell) const {
 
 // The terminal is cleared, with the background most blanks of the frame
 // have when clearing paints the current background: those blanks are then
-// drawn already. Otherwise the clearing's default colours match none of
-// ours (except monochrome's light grey on black), and every cell is drawn.
+// drawn already (with a margin, in its black). Otherwise the clearing's
+// default colours match none of ours (except monochrome's light grey on
+// black), and every cell is drawn, and the margin too.
 void ScreenWriter::clear(std::string& out, const Frame& frame) {
   invalidate();
   uint8_t fill = 0x07;
   const bool colour = depth_ != ColourDepth::Monochrome;
-  if (colour && backColourErase_) {
+  if (colour && backColourErase_ && margin()) {
+    fill = 0x00;
+    out += attributeSgr(fill, depth_);
+    penAttribute_ = fill;
+  } else if (colour && backColourErase_) {
     std::array<int, 8> blanks{};
     for (const Cell& c : frame.cells)
       if (c.character == ' ') ++blanks[background(c.attribute)];
@@ -88,20 +148,42 @@ void ScreenWriter::clear(std::string& out, const Frame& frame) {
     out += "\x1B[0m";
     if (!colour) penAttribute_ = fill;  // the default rendition is monochrome's 07h
   }
+  // The alternate set is made ready, and off, whatever another program left.
+  if (!glyphs_.enterAcs.empty()) out += glyphs_.enableAcs + glyphs_.leaveAcs;
+  inAcs_ = false;
   out += "\x1B[H\x1B[2J";
-  penRow_ = penCol_ = 1;
+  penRow_ = 1 - top_;  // in the screen's rows and columns
+  penCol_ = 1 - left_;
   everything_ = colour && !backColourErase_;
+  if (everything_ && margin()) paintMargin(out);
   shown_.emplace();
   for (Cell& c : shown_->cells) c = {' ', fill};
+}
+
+// Black blanks around the screen, where clearing left the default colours.
+void ScreenWriter::paintMargin(std::string& out) {
+  setPen(out, 0x00);
+  auto blanks = [&out](int row, int col, int count) {
+    if (count > 0) out += cursorTo(row, col) + std::string(static_cast<size_t>(count), ' ');
+  };
+  for (int row = 1; row <= rows_; ++row) {
+    if (row <= top_ || row > top_ + ScreenRows) {
+      blanks(row, 1, cols_);
+    } else {
+      blanks(row, 1, left_);
+      blanks(row, left_ + ScreenCols + 1, cols_ - left_ - ScreenCols);
+    }
+  }
+  penRow_ = penCol_ = -1;
 }
 
 // The cheapest way from where the terminal's cursor is: the cells between
 // written again when the present attribute shows them as they are, a move
 // forward, a carriage return and line feed to the next row, or an absolute
-// position.
+// position. Rows and columns are the screen's; the margin is added here.
 void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col) {
   if (row == penRow_ && col == penCol_) return;
-  std::string best = "\x1B[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+  std::string best = cursorTo(row + top_, col + left_);
   auto consider = [&best](std::string way) {
     if (way.size() < best.size()) best = std::move(way);
   };
@@ -110,13 +192,15 @@ void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col
     std::string cells;
     bool shows = true;
     for (int c = penCol_; c < col && shows && cells.size() < best.size(); ++c) {
-      shows = penShows(frame.at(row, c));
-      cells += glyphOf(frame.at(row, c), depth_);
+      const Glyph glyph = glyphOf(frame.at(row, c));
+      shows = penShows(frame.at(row, c)) && fitsCharacterSet(glyph);
+      cells += glyph.bytes;
     }
     if (shows) consider(cells);
   }
   // The next row: a line feed there never scrolls, the screen has 25 rows.
-  if (row == penRow_ + 1 && penRow_ >= 1) consider(col == 1 ? "\r\n" : "\r\n" + cursorForward(col - 1));
+  if (row == penRow_ + 1 && penRow_ >= 1)
+    consider(col + left_ == 1 ? "\r\n" : "\r\n" + cursorForward(col + left_ - 1));
   out += best;
   penRow_ = row;
   penCol_ = col;
@@ -135,6 +219,39 @@ void ScreenWriter::setCursorVisible(std::string& out, bool visible) {
   cursorVisible_ = visible;
 }
 
+bool ScreenWriter::needsWriting(const Frame& frame, int row, int col) const {
+  return everything_ || !looksAlike(frame.at(row, col), shown_->at(row, col));
+}
+
+// How many of the cells after this one need writing with the same glyph,
+// which the pen shows as they are: a repeat of the glyph draws them.
+int ScreenWriter::repeatable(const Frame& frame, int row, int col, const Glyph& glyph) const {
+  int n = 0;
+  for (int c = col + 1; c <= ScreenCols && needsWriting(frame, row, c) && penShows(frame.at(row, c)); ++c) {
+    const Glyph next = glyphOf(frame.at(row, c));
+    if (next.bytes != glyph.bytes || next.acs != glyph.acs) break;
+    ++n;
+  }
+  return n;
+}
+
+// From this blank to the row's end every cell is a blank of its background,
+// and enough of them need writing for an erase to be shorter. Erasing fills
+// with the pen's background only where the terminal has bce, and it clears
+// the margin on the right too, which must stay black.
+bool ScreenWriter::erasableToTheEnd(const Frame& frame, int row, int col) const {
+  if (!shortcuts_.eraseLine || !backColourErase_ || depth_ == ColourDepth::Monochrome) return false;
+  const int back = background(frame.at(row, col).attribute);
+  if (left_ + ScreenCols < cols_ && back != 0) return false;
+  int writes = 0;
+  for (int c = col; c <= ScreenCols; ++c) {
+    const Cell& cell = frame.at(row, c);
+    if (cell.character != ' ' || background(cell.attribute) != back) return false;
+    if (needsWriting(frame, row, c)) ++writes;
+  }
+  return writes > 3;  // CSI K
+}
+
 std::string ScreenWriter::update(const Frame& frame) {
   std::string out;
   if (!shown_) clear(out, frame);
@@ -143,7 +260,7 @@ std::string ScreenWriter::update(const Frame& frame) {
     if (!everything_ && std::equal(&frame.at(row, 1), &frame.at(row, 1) + ScreenCols, &shown_->at(row, 1))) continue;
     for (int col = 1; col <= ScreenCols; ++col) {
       const Cell& cell = frame.at(row, col);
-      if (!everything_ && looksAlike(cell, shown_->at(row, col))) continue;
+      if (!needsWriting(frame, row, col)) continue;
       setCursorVisible(out, false);  // no cursor flitting over the picture while it is drawn
       moveTo(out, frame, row, col);
       // A blank takes the background alone, so that the pen's foreground
@@ -152,14 +269,31 @@ std::string ScreenWriter::update(const Frame& frame) {
         setPen(out, cell.character == ' ' && depth_ != ColourDepth::Monochrome && penAttribute_ >= 0
                         ? static_cast<uint8_t>((penAttribute_ & 0x8F) | (cell.attribute & 0x70))
                         : cell.attribute);
-      out += glyphOf(cell, depth_);
+      if (cell.character == ' ' && erasableToTheEnd(frame, row, col)) {
+        out += "\x1B[K";  // the cursor stays
+        break;
+      }
+      const Glyph glyph = glyphOf(cell);
+      put(out, glyph);
+      int written = 1;
+      if (shortcuts_.repeat) {
+        const int more = repeatable(frame, row, col, glyph);
+        const std::string repeat = "\x1B[" + std::to_string(more) + "b";
+        if (more > 0 && repeat.size() < more * glyph.bytes.size()) {
+          out += repeat;
+          written += more;
+        }
+      }
+      col += written - 1;
       // After the last column the terminal waits to wrap, or has wrapped:
       // its position is unknown.
-      if (++penCol_ > ScreenCols) penRow_ = penCol_ = -1;
+      penCol_ += written;
+      if (penCol_ > ScreenCols) penRow_ = penCol_ = -1;
     }
   }
   shown_ = frame;
   everything_ = false;
+  leaveAcs(out);  // so that nothing written after the frame shows in it
 
   if (frame.cursorVisible) {
     int shape = frame.blockCursor ? 2 : 4;

@@ -30,6 +30,25 @@ struct Frame {
   const Cell& at(int row, int col) const { return cells[(row - 1) * ScreenCols + (col - 1)]; }
 };
 
+// How the terminal is written to where it cannot take UTF-8: the alternate
+// character set's lines and corners, the rest as ASCII look-alikes.
+struct GlyphForm {
+  bool utf8 = true;
+  // smacs, rmacs and enacs; by VT100 graphics key, the terminal's character
+  // (terminfo's acsc), 0 for none.
+  std::string enterAcs, leaveAcs, enableAcs;
+  std::array<char, 128> acs{};
+  // From terminfo's pairs; a terminal without smacs has no alternate set.
+  static GlyphForm fallback(const std::string& acsPairs, std::string enterAcs, std::string leaveAcs,
+                            std::string enableAcs);
+};
+
+// Shorter forms the terminal has (terminfo's rep and el).
+struct Shortcuts {
+  bool repeat = false;     // CSI n b: the last character n times more
+  bool eraseLine = false;  // CSI K: to the end of the line
+};
+
 // Page 0 as the adapter shows it: the pointer, once a mouse has reported,
 // is drawn over the cell under it (never written into video memory).
 Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse);
@@ -39,8 +58,13 @@ class ScreenWriter {
   // `cursorShapes`: the terminal understands DECSCUSR (the Linux console
   // prints it). `backColourErase`: clearing the screen fills it with the
   // current background colour (terminfo's bce).
-  ScreenWriter(ColourDepth depth, bool cursorShapes, bool backColourErase = false)
-      : depth_(depth), cursorShapes_(cursorShapes), backColourErase_(backColourErase) {}
+  ScreenWriter(ColourDepth depth, bool cursorShapes, bool backColourErase = false, GlyphForm glyphs = {},
+               Shortcuts shortcuts = {})
+      : depth_(depth),
+        cursorShapes_(cursorShapes),
+        backColourErase_(backColourErase),
+        glyphs_(std::move(glyphs)),
+        shortcuts_(shortcuts) {}
 
   // The bytes that make the terminal show the frame, given what it shows
   // now; empty when it shows the frame already. The first update, and the
@@ -52,10 +76,31 @@ class ScreenWriter {
   std::string smallTerminalNotice(int rows, int cols);
   // The terminal's picture is unknown (resized, or another program ran).
   void invalidate();
+  // The terminal's size: a larger one shows the screen in its centre, in a
+  // black margin. The next update draws everything.
+  void place(int terminalRows, int terminalCols);
+  // The terminal's row and column of the screen's cell 1, 1, less one.
+  int top() const { return top_; }
+  int left() const { return left_; }
 
  private:
   void clear(std::string& out, const Frame& frame);
+  bool margin() const { return rows_ > ScreenRows || cols_ > ScreenCols; }
+  void paintMargin(std::string& out);
   bool looksAlike(const Cell& a, const Cell& b) const;
+  // A cell's glyph as the terminal takes it: its bytes, and whether they
+  // are of the alternate character set.
+  struct Glyph {
+    std::string bytes;
+    bool acs = false;
+  };
+  Glyph glyphOf(const Cell& cell) const;
+  bool fitsCharacterSet(const Glyph& glyph) const;
+  void put(std::string& out, const Glyph& glyph);
+  void leaveAcs(std::string& out);
+  bool needsWriting(const Frame& frame, int row, int col) const;
+  int repeatable(const Frame& frame, int row, int col, const Glyph& glyph) const;
+  bool erasableToTheEnd(const Frame& frame, int row, int col) const;
   bool penShows(const Cell& cell) const;
   void moveTo(std::string& out, const Frame& frame, int row, int col);
   void setPen(std::string& out, uint8_t attribute);
@@ -64,12 +109,17 @@ class ScreenWriter {
   ColourDepth depth_;
   bool cursorShapes_;
   bool backColourErase_;
+  GlyphForm glyphs_;
+  Shortcuts shortcuts_;
+  bool inAcs_ = false;          // the alternate character set is on
   std::optional<Frame> shown_;
   bool everything_ = false;     // the clearing left cells that look like none of ours
   int penAttribute_ = -1;       // -1: unknown
   int penRow_ = -1, penCol_ = -1;  // 1-based position of the terminal's cursor; -1: unknown
   int cursorVisible_ = -1;      // -1 unknown, 0 hidden, 1 shown
   int cursorShape_ = -1;        // DECSCUSR number sent last
+  int rows_ = ScreenRows, cols_ = ScreenCols;  // the terminal's size
+  int top_ = 0, left_ = 0;      // the margin above and left of the screen
 };
 
 }  // namespace platform

@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
 
 #include "platform/terminal/child_program.h"
 #include "platform/terminal/input_decoder.h"
+#include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_writer.h"
 #include "platform/terminal/system_clock.h"
 #include "platform/terminal/terminfo.h"
@@ -28,8 +28,6 @@ constexpr int64_t kEscapeDelayMicros = 25'000;
 constexpr int64_t kStepMicros = 22'000;
 // How long the answer to the start-up query may take to come.
 constexpr int64_t kQueryMicros = 200'000;
-// The type-ahead buffer holds 15 keys; the rest wait in the host.
-constexpr int kTypeAheadRoom = 15;
 
 // Alt sends ESC first; mouse buttons and every motion, in SGR form.
 constexpr const char* kEnterModes = "\x1B[?1036h\x1B[?1000h\x1B[?1003h\x1B[?1006h";
@@ -51,6 +49,11 @@ void sleepMicros(int64_t micros) {
   }
 }
 
+GlyphForm glyphFormOf(const TerminalFacts& facts) {
+  if (facts.utf8) return {};
+  return GlyphForm::fallback(facts.acsPairs, facts.enterAcs, facts.leaveAcs, facts.enableAcs);
+}
+
 ColourDepth depthOf(const TerminalFacts& facts) {
   return chooseColourDepth(std::getenv("NO_COLOR") != nullptr, std::getenv("COLORTERM"), facts.colours);
 }
@@ -61,32 +64,34 @@ struct TerminalHost::State {
   explicit State(TerminalFacts f)
       : facts(std::move(f)),
         depth(depthOf(facts)),
-        tty(facts.enterScreen, facts.leaveScreen, kEnterModes, leaveModes(facts.cursorShapes)),
+        glyphs(glyphFormOf(facts)),
+        tty(facts.enterScreen, facts.leaveScreen, kEnterModes, glyphs.leaveAcs + leaveModes(facts.cursorShapes)),
         decoder(facts.keys),
-        writer(depth, facts.cursorShapes, facts.backColourErase) {}
+        writer(depth, facts.cursorShapes, facts.backColourErase, glyphs, {facts.repeat, facts.eraseLine}) {}
 
   void askForKittyKeyboard();
   void takeReply(const TerminalReply& reply);
   void awaitAnswer();
   void readInput();
   void enqueue(const std::vector<InputEvent>& events);
+  MouseReport onScreen(MouseReport report) const;
   void expireIfStale();
-  bool deliverable(const VirtualPc& pc) const;
-  void deliver(VirtualPc& pc);
+  void measure();
   void present(VirtualPc& pc);
   void terminalReturned();
 
   TerminalFacts facts;
   ColourDepth depth;
+  GlyphForm glyphs;
   Tty tty;
   InputDecoder decoder;
   ScreenWriter writer;
-  std::deque<InputEvent> queue;   // decoded, not yet delivered
+  InputQueue queue;               // decoded, not yet delivered
   int64_t lastInput = 0;          // monotonic time of the last byte read
-  int mouseButtons = 0;           // as last given to the driver
   Tty::Size size;
   LocalClock clock;
   bool noticeShown = false;
+  bool inputReady = false;        // a wait saw input that has not been read
   int64_t askedAt = 0;            // monotonic time of the start-up query
   bool answered = false;          // its device attributes have come
   bool kittyKeyboard = false;
@@ -104,9 +109,10 @@ Frame pictureOf(const VideoMemory& video) { return composeFrame(video, MouseDriv
 // The kitty keyboard protocol makes Esc, Alt and Ctrl keys unambiguous; a
 // terminal that has it answers the query before the device attributes,
 // which every terminal answers. The answers are taken as they come, while
-// the program starts: nobody waits for them then.
+// the program starts: nobody waits for them then. The question goes out
+// with the first picture.
 void TerminalHost::State::askForKittyKeyboard() {
-  tty.write("\x1B[?u\x1B[c");
+  tty.queue("\x1B[?u\x1B[c");
   askedAt = monotonicMicros();
 }
 
@@ -122,17 +128,27 @@ void TerminalHost::State::takeReply(const TerminalReply& reply) {
 // Before the terminal goes to another program or back to the shell, the
 // answer is waited for, so that it is not read there as typed keys.
 void TerminalHost::State::awaitAnswer() {
+  if (tty.queued()) {  // never asked (the terminal goes before any picture): nothing to wait for
+    answered = true;
+    return;
+  }
   while (!answered && tty.ours()) {
     int64_t left = askedAt + kQueryMicros - monotonicMicros();
     if (left <= 0) return;
     Tty::Wait w = tty.wait(left);
     if (w == Tty::Wait::Timeout) return;
-    if (w == Tty::Wait::Input) readInput();
+    if (w == Tty::Wait::Input) {
+      inputReady = true;
+      readInput();
+    }
   }
 }
 
+// Only after a wait said that input has come: a poll that finds nothing
+// costs no system call.
 void TerminalHost::State::readInput() {
-  if (!tty.ours()) return;  // handed back: a read in cooked mode would wait for a line
+  if (!tty.ours() || !inputReady) return;  // handed back: a read in cooked mode would wait for a line
+  inputReady = false;
   std::string bytes = tty.read();
   if (bytes.empty()) return;
   lastInput = monotonicMicros();
@@ -142,45 +158,32 @@ void TerminalHost::State::readInput() {
 void TerminalHost::State::enqueue(const std::vector<InputEvent>& events) {
   for (const InputEvent& e : events) {
     if (auto* reply = std::get_if<TerminalReply>(&e)) takeReply(*reply);
-    else queue.push_back(e);
+    else if (auto* stroke = std::get_if<KeyStroke>(&e)) queue.push(*stroke);
+    else queue.push(onScreen(std::get<MouseReport>(e)));
   }
+}
+
+// The terminal's cell of a report is the screen's cell less the margin (a
+// report from the margin moves the pointer to the screen's edge).
+MouseReport TerminalHost::State::onScreen(MouseReport report) const {
+  report.row -= writer.top();
+  report.col -= writer.left();
+  return report;
+}
+
+void TerminalHost::State::measure() {
+  size = tty.size();
+  writer.place(size.rows, size.cols);
+  noticeShown = false;
 }
 
 void TerminalHost::State::expireIfStale() {
   if (decoder.pending() && monotonicMicros() - lastInput >= kEscapeDelayMicros) enqueue(decoder.expire());
 }
 
-bool TerminalHost::State::deliverable(const VirtualPc& pc) const {
-  if (queue.empty()) return false;
-  return std::holds_alternative<MouseReport>(queue.front()) || pc.bda().pendingKeys() < kTypeAheadRoom;
-}
-
-void TerminalHost::State::deliver(VirtualPc& pc) {
-  while (deliverable(pc)) {
-    InputEvent e = queue.front();
-    queue.pop_front();
-    if (auto* stroke = std::get_if<KeyStroke>(&e)) {
-      pc.typeKey(*stroke);
-      continue;
-    }
-    const MouseReport& m = std::get<MouseReport>(e);
-    pc.mouse().hostMove(m.row, m.col);
-    pc.mouse().hostButtons(m.buttons);
-    bool buttonsChanged = m.buttons != mouseButtons;
-    mouseButtons = m.buttons;
-    // A click often comes as press and release in one read: the program
-    // polls between them, so that it sees the button down.
-    if (buttonsChanged) return;
-  }
-}
-
 void TerminalHost::State::present(VirtualPc& pc) {
   if (!tty.ours()) return;
-  if (Tty::resized()) {
-    size = tty.size();
-    writer.invalidate();
-    noticeShown = false;
-  }
+  if (Tty::resized()) measure();
   if (size.rows < ScreenRows || size.cols < ScreenCols) {
     if (!noticeShown) tty.write(writer.smallTerminalNotice(size.rows, size.cols));
     noticeShown = true;
@@ -195,15 +198,14 @@ void TerminalHost::State::present(VirtualPc& pc) {
 // size and half-read input are unknown.
 void TerminalHost::State::terminalReturned() {
   decoder.reset();
-  mouseButtons = 0;
-  size = tty.size();
-  writer.invalidate();
-  noticeShown = false;
+  queue.buttonsReleased();
+  inputReady = true;  // what was typed while the other program ended
+  measure();
 }
 
 TerminalHost::TerminalHost() : state_(std::make_unique<State>(readTerminfo(STDOUT_FILENO))) {
   state_->tty.takeOver();
-  state_->size = state_->tty.size();
+  state_->measure();
   state_->askForKittyKeyboard();
 }
 
@@ -224,7 +226,8 @@ void TerminalHost::restore() {
     if (picture.cells != s.found.cells) {
       s.writer.invalidate();
       last = s.writer.update(picture) + "\x1B[0m" + (s.facts.cursorShapes ? "\x1B[0 q" : "") + "\x1B[" +
-             std::to_string(picture.cursorRow + 1) + ";" + std::to_string(picture.cursorCol + 1) + "H\x1B[?25h";
+             std::to_string(picture.cursorRow + 1 + s.writer.top()) + ";" +
+             std::to_string(picture.cursorCol + 1 + s.writer.left()) + "H\x1B[?25h";
     }
   }
   s.tty.release();
@@ -244,13 +247,13 @@ bool TerminalHost::setTime(int hour, int minute, int second, int hundredths, std
 void TerminalHost::pollInput(VirtualPc& pc) {
   state_->readInput();
   state_->expireIfStale();
-  state_->deliver(pc);
+  state_->queue.deliver(pc);
 }
 
 void TerminalHost::waitForInput(VirtualPc& pc, int64_t deadline) {
   State& s = *state_;
   s.present(pc);
-  if (s.deliverable(pc)) return;
+  if (s.queue.deliverable(pc)) return;
   if (!s.tty.ours()) {  // handed back: time passes, nothing arrives
     sleepMicros(microsUntil(deadline, now().microsOfDay));
     return;
@@ -260,13 +263,16 @@ void TerminalHost::waitForInput(VirtualPc& pc, int64_t deadline) {
     int64_t wait = left;
     if (s.decoder.pending()) wait = std::clamp<int64_t>(s.lastInput + kEscapeDelayMicros - monotonicMicros(), 0, left);
     Tty::Wait w = s.tty.wait(wait);
-    if (w == Tty::Wait::Input) return;
+    if (w == Tty::Wait::Input) {
+      s.inputReady = true;
+      return;
+    }
     if (w == Tty::Wait::Interrupted) {
       s.present(pc);  // resized
       continue;
     }
     s.expireIfStale();
-    if (s.deliverable(pc) || wait == left) return;
+    if (s.queue.deliverable(pc) || wait == left) return;
   }
 }
 

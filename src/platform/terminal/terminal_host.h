@@ -57,6 +57,8 @@ class TerminalHost : public Host {
   int runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) override;
   [[noreturn]] void restartMachine() override;
 
+  void systemLog(LogTopic topic, const std::string& event) override;
+
  private:
   struct State;
   std::unique_ptr<State> state_;

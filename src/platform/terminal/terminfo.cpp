@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/host_text.h"
+
 namespace platform {
 
 namespace {
@@ -22,6 +24,7 @@ TerminalFacts readTerminfo(int fd) {
   TerminalFacts facts;
   const char* term = std::getenv("TERM");
   facts.cursorShapes = !(term && std::string_view(term).starts_with("linux"));
+  facts.utf8 = localeEncoding() == HostEncoding::Utf8;
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) return facts;
 
@@ -29,6 +32,13 @@ TerminalFacts readTerminfo(int fd) {
   facts.leaveScreen = stringCapability("rmcup");
   facts.colours = tigetnum("colors");
   facts.backColourErase = tigetflag("bce") > 0;
+  if (tigetnum("U8") == 0) facts.utf8 = false;
+  facts.repeat = stringCapability("rep") == "%p1%c\x1B[%p2%{1}%-%db";
+  facts.eraseLine = stringCapability("el").starts_with("\x1B[K");  // vt100's has a delay after it
+  facts.acsPairs = stringCapability("acsc");
+  facts.enterAcs = stringCapability("smacs");
+  facts.leaveAcs = stringCapability("rmacs");
+  facts.enableAcs = stringCapability("enacs");
 
   struct Named { const char* capability; KeyStroke stroke; };
   const Named named[] = {

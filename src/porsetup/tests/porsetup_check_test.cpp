@@ -83,6 +83,12 @@ std::vector<Case> cases() {
         "F4 date \"12/24/1993\" is not mm-dd-yyyy"}},
       {"a password gate that lets anyone in", {{"MENU.MNU", testkit::mnuFile({plain("+Locked")})}},
        {"option 1 \"+Locked\" asks for a password, but it has none and there is no general password"}},
+      {"passwords the shell never asks for",
+       {{"MENU.MNU", testkit::mnuFile({{"Open", {"echo"}, "", "pw"}, {"-Sub", {}, "", "pw2"}})},
+        {"MENU.MN2", testkit::mn2File({{"-Sub", "Child", {"run"}, "", "pw3"}})}},
+       {"option 1 \"Open\" has a password, but its title does not begin with \"+\": the shell never asks for it",
+        "option 2 \"-Sub\" has a password, but its title",
+        "option 2 \"-Sub\" sub-option 1 \"Child\" has a password, but its title"}},
   };
 }
 
@@ -95,6 +101,16 @@ TEST(Check, SaysWhatTheShellMakesOfTheFiles) {
     EXPECT_EQ(run.status, 1);
     for (const std::string& part : c.expected) EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
   }
+}
+
+TEST(Check, UnderPasswordAllEveryPasswordIsAskedFor) {
+  TempDir dir;
+  std::vector<std::string> param = {"MENU", "Banner", "LPT1:", "Exploding", "None", "Yes", "MM/DD/YYYY", "12 hr.",
+                                    "Yes", "No", "Yes", "Yes", "300", "Press any key", "", "Message", "No", "No"};
+  dir.write("param.men", crlfLines(param));
+  dir.write("MENU.MNU", testkit::mnuFile({{"Open", {"echo"}, "", "pw"}}));
+  porsetup_test::Run run = porsetup({"check"}, dir.path());
+  EXPECT_EQ(run.out.find("never asks"), std::string::npos) << run.out;
 }
 
 TEST(Check, ShowThenBuildPutsTheSubOptionGroupsInOrder) {

@@ -4,6 +4,12 @@
 # socket lives in it, both removed at the end, and the helpers that drive the
 # server and write the menu files.
 
+# The terminal host writes UTF-8 where the locale's codeset is UTF-8 (else
+# the alternate character set): the tests run in C.UTF-8 unless they say
+# otherwise, whatever locale the suite was started in.
+export LANG=C.UTF-8
+unset LC_ALL LC_CTYPE
+
 dir=$(mktemp -d)
 sock=$dir/tmux.sock  # a script that starts a second server points $sock elsewhere in $dir
 cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }

@@ -1,0 +1,58 @@
+// The system log of the terminal host: syslog(3) under the ident porticor,
+// launches to LOG_USER, refused passwords to LOG_AUTHPRIV. The socket is
+// the C library's own (/dev/log): nothing the user sets can send the lines
+// elsewhere. journald takes them from there on systemd machines.
+#include <pwd.h>
+#include <stdio.h>
+#include <syslog.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/cp437.h"
+#include "platform/terminal/terminal_host.h"
+
+namespace platform {
+
+namespace {
+
+// Who is at which terminal, as the system knows them: the user of the
+// process's real user id, the terminal on standard input. The name comes
+// from /etc/passwd itself (porticor is linked statically, without the name
+// services); a user known only elsewhere is logged by number.
+std::string userAndTerminal() {
+  const uid_t uid = ::getuid();
+  std::string user = std::to_string(uid);
+  if (FILE* passwdFile = std::fopen("/etc/passwd", "re")) {
+    while (const passwd* pw = ::fgetpwent(passwdFile)) {
+      if (pw->pw_uid != uid) continue;
+      user = pw->pw_name;
+      break;
+    }
+    std::fclose(passwdFile);
+  }
+  const char* tty = ::ttyname(STDIN_FILENO);
+  return "user=" + user + " terminal=" + (tty ? tty : "none");
+}
+
+// Code page 437 as UTF-8; control codes as their glyphs, so that no line
+// break or escape of a title or a typed argument reaches the log as such.
+std::string logText(const std::string& cp437) {
+  std::string out;
+  for (unsigned char c : cp437) {
+    if (c >= 0x20 && c < 0x7F) out += static_cast<char>(c);
+    else appendUtf8(out, cp437ToUnicode(c));
+  }
+  return out;
+}
+
+}  // namespace
+
+void TerminalHost::systemLog(LogTopic topic, const std::string& event) {
+  static const bool opened = (::openlog("porticor", LOG_PID | LOG_NDELAY, LOG_USER), true);
+  (void)opened;
+  const int priority = topic == LogTopic::Launch ? (LOG_USER | LOG_INFO) : (LOG_AUTHPRIV | LOG_NOTICE);
+  ::syslog(priority, "%s %s", userAndTerminal().c_str(), logText(event).c_str());
+}
+
+}  // namespace platform

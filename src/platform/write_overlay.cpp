@@ -1,0 +1,126 @@
+#include "platform/write_overlay.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/dos_names.h"
+
+namespace platform {
+
+namespace {
+
+// A directory only its owner, this user, may change.
+bool safeDirectory(const std::string& path, std::string& error) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) error = path + " is not a directory";
+  else if (st.st_uid != ::geteuid()) error = path + " belongs to another user";
+  else if (st.st_mode & (S_IWGRP | S_IWOTH)) error = path + " may be written by other users";
+  else return true;
+  return false;
+}
+
+// Makes a directory 0700 unless it exists.
+bool makeDirectory(const std::string& path, std::string& error) {
+  if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return true;
+  error = path + ": " + std::strerror(errno);
+  return false;
+}
+
+std::string stateHome(std::string& error) {
+  const char* xdg = std::getenv("XDG_STATE_HOME");
+  // A relative XDG_STATE_HOME is to be ignored.
+  if (xdg && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/') {
+    error = "neither XDG_STATE_HOME nor HOME names a directory";
+    return "";
+  }
+  const std::string local = std::string(home) + "/.local";
+  if (!makeDirectory(local, error)) return "";
+  return local + "/state";
+}
+
+}  // namespace
+
+std::string stateNameOf(const std::string& menuDirectory) {
+  std::string name;
+  for (size_t i = menuDirectory.size() > 1 ? 1 : 0; i < menuDirectory.size(); ++i) {
+    const char c = menuDirectory[i];
+    if (c == '/') name += '-';
+    else if (c == '-') name += "%2D";
+    else if (c == '%') name += "%25";
+    else name += c;
+  }
+  return name;
+}
+
+std::string resolveStateDirectory(const std::string& menuDirectory, const std::string& requested,
+                                  std::string& error) {
+  error.clear();
+  if (!requested.empty()) {
+    std::string path = requested;
+    if (path[0] != '/') {
+      char* cwd = ::getcwd(nullptr, 0);
+      path = std::string(cwd ? cwd : ".") + "/" + path;
+      std::free(cwd);
+    }
+    if (!makeDirectory(path, error) || !safeDirectory(path, error)) return "";
+    char* real = ::realpath(path.c_str(), nullptr);
+    std::string absolute = real ? real : path;
+    std::free(real);
+    return absolute;
+  }
+  std::string unused;
+  if (::access(menuDirectory.c_str(), W_OK) == 0 && safeDirectory(menuDirectory, unused)) return menuDirectory;
+  std::string home = stateHome(error);
+  if (home.empty() || !makeDirectory(home, error)) return "";
+  const std::string ours = home + "/porticor";
+  if (!makeDirectory(ours, error) || !safeDirectory(ours, error)) return "";
+  const std::string path = ours + "/" + stateNameOf(menuDirectory);
+  if (!makeDirectory(path, error) || !safeDirectory(path, error)) return "";
+  return path;
+}
+
+void WriteOverlay::use(std::string stateDirectory, std::vector<std::string> names) {
+  stateDirectory_ = std::move(stateDirectory);
+  names_ = std::move(names);
+}
+
+bool WriteOverlay::holds(const std::string& dosName) const {
+  if (stateDirectory_.empty() || dosName.find_first_of("\\/:") != std::string::npos) return false;
+  for (const std::string& pattern : names_)
+    if (dosWildcardMatch(pattern, dosName)) return true;
+  return false;
+}
+
+std::string WriteOverlay::readPath(NameTable& names, const std::string& menuDirectory,
+                                   const std::string& dosName) const {
+  if (holds(dosName)) {
+    const std::string inState = names.hostPathFor(stateDirectory_, dosName);
+    struct stat st;
+    if (::stat(inState.c_str(), &st) == 0) return inState;
+  }
+  return names.hostPathFor(menuDirectory, dosName);
+}
+
+std::string WriteOverlay::beneathPath(NameTable& names, const std::string& menuDirectory,
+                                      const std::string& dosName) const {
+  if (stateDirectory_ == menuDirectory) return "";
+  const std::string read = readPath(names, menuDirectory, dosName), own = names.hostPathFor(menuDirectory, dosName);
+  return read == own ? "" : own;
+}
+
+std::string WriteOverlay::writePath(NameTable& names, const std::string& menuDirectory,
+                                    const std::string& dosName) const {
+  return names.hostPathFor(holds(dosName) ? stateDirectory_ : menuDirectory, dosName);
+}
+
+}  // namespace platform

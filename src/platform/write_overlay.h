@@ -1,0 +1,48 @@
+#pragma once
+// The write overlay of the menu directory. A menu directory may be shared
+// and read-only (root's, under /etc); the files the program writes there
+// live in a state directory of the user's own instead. A name the overlay
+// holds is written to the state directory and read from it first, then
+// from the menu directory; every other name is the menu directory's alone,
+// so nothing put into the state directory can stand in for a menu.
+#include <string>
+#include <vector>
+
+#include "platform/dos_names.h"
+
+namespace platform {
+
+// The state directory for a menu directory (an absolute path): `requested`
+// when given; else the menu directory when the user may write it and it is
+// safe; else ${XDG_STATE_HOME:-$HOME/.local/state}/porticor/ plus a name made
+// from the menu directory's path. A directory made here is made 0700. One
+// that is not a directory, belongs to another user or may be written by
+// group or others is refused: empty result, the reason in `error`.
+std::string resolveStateDirectory(const std::string& menuDirectory, const std::string& requested,
+                                  std::string& error);
+
+// The name under the state home that stands for a menu directory: its path
+// with "/" as "-" ("%" and "-" of the path written as %25 and %2D, so that
+// two directories never share a name).
+std::string stateNameOf(const std::string& menuDirectory);
+
+class WriteOverlay {
+ public:
+  // The files of these DOS names (wildcards allowed) go to `stateDirectory`.
+  void use(std::string stateDirectory, std::vector<std::string> names);
+
+  // The host path to read a DOS name from, and the one to write it to,
+  // looked up in `names`.
+  std::string readPath(NameTable& names, const std::string& menuDirectory, const std::string& dosName) const;
+  std::string writePath(NameTable& names, const std::string& menuDirectory, const std::string& dosName) const;
+  // The menu directory's own file of a name the state directory holds a
+  // copy of, when that is a directory apart; empty otherwise.
+  std::string beneathPath(NameTable& names, const std::string& menuDirectory, const std::string& dosName) const;
+
+ private:
+  bool holds(const std::string& dosName) const;
+  std::string stateDirectory_;
+  std::vector<std::string> names_;
+};
+
+}  // namespace platform

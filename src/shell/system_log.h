@@ -1,0 +1,18 @@
+#pragma once
+// What the shell tells the system log (in kiosk sessions and with --syslog):
+// every launch and every refused password. The host adds who and where.
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class Porticor;
+using Text = std::string;
+
+// "launch menu=MENU option="Title" arguments="a" "b"": the menu, the
+// title as stored and each argument typed at a "*" line.
+void logLaunch(Porticor& app, const Text& title, const std::vector<Text>& arguments);
+// "refused password at GATE": never what was typed.
+void logRefusedPassword(Porticor& app, const Text& gate);
+
+}  // namespace shell

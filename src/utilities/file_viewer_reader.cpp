@@ -1,0 +1,142 @@
+#include "utilities/file_viewer_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace shell {
+
+namespace {
+
+constexpr char CarriageReturn = '\r', LineFeed = '\n', CtrlZ = 26;
+// Most lines end within the first small piece, which the file's read-ahead
+// serves; a line that goes on is read in ever larger pieces, up to blocks
+// as large as reading and looking through them is quick.
+constexpr size_t FirstPieceBytes = 256, SecondPieceBytes = 16384, BlockBytes = 1 << 20;
+constexpr size_t FirstBackwardPieceBytes = 4096;
+// The pieces of 82 bytes a line was once read in: a Ctrl-Z at the end of one
+// was taken for the end of the file.
+constexpr uint64_t OldPieceBytes = 82;
+
+bool isLineEnd(char c) { return c == CarriageReturn || c == LineFeed; }
+
+// The first CR or LF in [begin, end), or end.
+const char* firstLineEnd(const char* begin, const char* end) {
+  const void* lf = std::memchr(begin, LineFeed, static_cast<size_t>(end - begin));
+  const char* stop = lf ? static_cast<const char*>(lf) : end;
+  const void* cr = std::memchr(begin, CarriageReturn, static_cast<size_t>(stop - begin));
+  return cr ? static_cast<const char*>(cr) : stop;
+}
+
+// The last CR or LF in [begin, end), or nothing.
+const char* lastLineEnd(const char* begin, const char* end) {
+  const void* lf = ::memrchr(begin, LineFeed, static_cast<size_t>(end - begin));
+  const char* from = lf ? static_cast<const char*>(lf) + 1 : begin;
+  const void* cr = ::memrchr(from, CarriageReturn, static_cast<size_t>(end - from));
+  if (cr) return static_cast<const char*>(cr);
+  return static_cast<const char*>(lf);
+}
+
+char smallLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+size_t ViewerFileReader::readBlock(uint64_t at, size_t n) {
+  block_.resize(n);
+  const long got = file_.readAt(at, block_.data(), n);
+  if (got < 0) {
+    failed_ = true;
+    return 0;
+  }
+  return static_cast<size_t>(got);
+}
+
+bool ViewerFileReader::byteAt(uint64_t offset, char& byte) {
+  const long got = file_.readAt(offset, &byte, 1);
+  if (got < 0) failed_ = true;
+  return got == 1;
+}
+
+bool ViewerFileReader::readLine(uint64_t start, size_t heldBytes, std::string& held, uint64_t& next) {
+  held.clear();
+  uint64_t at = start;
+  size_t piece = FirstPieceBytes;
+  bool lastByteHeld = false;
+  for (;;) {
+    if (piece == BlockBytes && at - start > BlockBytes) betweenBlocks_();
+    const size_t got = readBlock(at, piece);
+    if (got == 0) {
+      next = at;
+      if (lastByteHeld && held.back() == CtrlZ) held.pop_back();
+      return at > start;
+    }
+    const char* begin = block_.data();
+    const char* end = firstLineEnd(begin, begin + got);
+    const char* p = begin;
+    for (; p < end && held.size() < heldBytes; ++p) {
+      const uint64_t inLine = at - start + static_cast<uint64_t>(p - begin);
+      lastByteHeld = !(*p == CtrlZ && inLine % OldPieceBytes == OldPieceBytes - 1);
+      if (lastByteHeld) held += *p;
+    }
+    if (p < end) lastByteHeld = false;
+    if (end != begin + got) {
+      next = at + static_cast<uint64_t>(end - begin) + 1;
+      if (*end == CarriageReturn) {
+        char following = 0;
+        if (end + 1 < begin + got) following = end[1];
+        else if (!byteAt(next, following)) following = 0;
+        if (following == LineFeed) ++next;
+      }
+      return true;
+    }
+    at += got;
+    piece = piece == FirstPieceBytes ? SecondPieceBytes : BlockBytes;
+  }
+}
+
+uint64_t ViewerFileReader::lineStartBefore(uint64_t end) {
+  // Past the line end that comes before `end`, if there is one (the last
+  // line of a file may have none).
+  char last = 0, beforeLast = 0;
+  if (end >= 1 && byteAt(end - 1, last) && isLineEnd(last)) {
+    --end;
+    if (last == LineFeed && end >= 1 && byteAt(end - 1, beforeLast) && beforeLast == CarriageReturn) --end;
+  }
+  return lineStartAt(end);
+}
+
+uint64_t ViewerFileReader::lineStartAt(uint64_t offset) {
+  uint64_t end = offset;
+  size_t piece = FirstBackwardPieceBytes;
+  for (bool first = true; end > 0; first = false) {
+    if (!first && piece == BlockBytes) betweenBlocks_();
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(piece, end));
+    const uint64_t at = end - n;
+    const size_t got = readBlock(at, n);
+    if (got < n) return offset;  // the file shrank or failed: stay where we are
+    if (const char* lineEnd = lastLineEnd(block_.data(), block_.data() + n))
+      return at + static_cast<uint64_t>(lineEnd - block_.data()) + 1;
+    end = at;
+    piece = BlockBytes;
+  }
+  return 0;
+}
+
+std::optional<uint64_t> ViewerFileReader::find(const std::string& needle, uint64_t from, uint64_t to) {
+  if (needle.empty() || to < from + needle.size()) return std::nullopt;
+  // Blocks overlap by the needle's length less one, so that a text that
+  // starts in one block and ends in the next is found.
+  const uint64_t overlap = needle.size() - 1;
+  for (uint64_t at = from; at + needle.size() <= to; at += BlockBytes - overlap) {
+    if (at != from) betweenBlocks_();
+    const size_t got = readBlock(at, static_cast<size_t>(std::min<uint64_t>(BlockBytes, to - at)));
+    if (got < needle.size()) return std::nullopt;
+    folded_.resize(got);
+    std::transform(block_.begin(), block_.begin() + static_cast<long>(got), folded_.begin(), smallLetter);
+    if (const void* hit = ::memmem(folded_.data(), got, needle.data(), needle.size()))
+      return at + static_cast<uint64_t>(static_cast<const char*>(hit) - folded_.data());
+    if (got < BlockBytes) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace shell

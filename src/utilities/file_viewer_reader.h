@@ -1,0 +1,55 @@
+#pragma once
+// How the file viewer reads its file: a line from where it starts, the start
+// of the line before a given one, and the next place that holds a text. A
+// line ends with CR LF, a lone LF or a lone CR. Nothing of the file is kept
+// but one block: line ends are looked for in whole blocks at memchr speed,
+// so a line of gigabytes costs time, never memory, and between the blocks of
+// such a long read the viewer gets its say (to show what it has, and to be
+// closed with Esc).
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+
+namespace shell {
+
+class ViewerFileReader {
+ public:
+  // `betweenBlocks` runs before every block of a read after its first; it
+  // may throw to give the read up.
+  ViewerFileReader(platform::DosFile& file, std::function<void()> betweenBlocks)
+      : file_(file), betweenBlocks_(std::move(betweenBlocks)) {}
+
+  // Reads the line at `start`: the first `heldBytes` of its bytes into
+  // `held`, and where the next line starts into `next`. A Ctrl-Z that ends
+  // an 82-byte piece of the line, or the file, is the old end-of-file mark
+  // and is dropped. False when `start` is at the end of the file.
+  bool readLine(uint64_t start, size_t heldBytes, std::string& held, uint64_t& next);
+  // The start of the line that ends at `end` (the start of the line after
+  // it, or the end of the file).
+  uint64_t lineStartBefore(uint64_t end);
+  // The start of the line that holds the byte at `offset`.
+  uint64_t lineStartAt(uint64_t offset);
+  // The first offset in [from, to) where `needle` (ASCII letters in small
+  // case) starts, letter case ignored.
+  std::optional<uint64_t> find(const std::string& needle, uint64_t from, uint64_t to);
+
+  uint64_t length() const { return file_.length(); }
+  // A read of the file failed: what was read since is not the file.
+  bool failed() const { return failed_; }
+
+ private:
+  // Reads up to n bytes at an offset into `block_`; the count read.
+  size_t readBlock(uint64_t at, size_t n);
+  bool byteAt(uint64_t offset, char& byte);
+
+  platform::DosFile& file_;
+  std::function<void()> betweenBlocks_;
+  std::vector<char> block_, folded_;
+  bool failed_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,97 @@
+#!/bin/bash
+# porticor-login as a login shell, built for this test with its
+# configuration directory in the test's own directory, run in tmux as a
+# user other than root: the user's own menu, the default menu when the user
+# has none (whatever USER and LOGNAME say), a missing menu (a message that
+# names it, and no shell), and a command given with -c refused unrun.
+set -eu
+bin=$(cd "$1" && pwd)
+top=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/lib/common.sh"
+chmod 755 "$dir"
+
+# As root, the test runs the login shell as nobody; otherwise as the user
+# who runs it.
+if [ "$(id -u)" = 0 ]; then
+  command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || { echo "SKIP: no setpriv or no user nobody"; exit 77; }
+  user=nobody
+  as_user="setpriv --reuid=$(id -u nobody) --regid=$(id -g nobody) --clear-groups --"
+else
+  user=$(id -un)
+  as_user=
+fi
+as_user() { $as_user "$@"; }
+as_user test -x "$bin/porticor" || { echo "SKIP: $user cannot run the programs in $bin"; exit 77; }
+
+conf=$dir/conf
+cmake -S "$top" -B "$dir/build" -G Ninja -DPORTICOR_CONFDIR="$conf" -DPORTICOR_TESTS=OFF \
+  -DPORTICOR_BENCH=OFF > "$dir/build.log" 2>&1 &&
+  cmake --build "$dir/build" --target porticor-login >> "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
+# The login shell runs the session beside it; the session runs the shell
+# beside itself.
+mkdir "$dir/bin"
+cp "$dir/build/bin/porticor-login" "$dir/bin/"
+for program in porticor porticor-session chromix porsetup; do ln -s "$bin/$program" "$dir/bin/$program"; done
+# What the user may write: the session's temporary files, and the marker a
+# shell would leave.
+mkdir -m 1777 "$dir/tmp" "$dir/out" "$dir/home" "$dir/decoy"
+
+as_user "$dir/bin/porticor-login" --version | grep -qx "porticor-login [0-9][0-9.]*" || fail "--version"
+as_user "$dir/bin/porticor-login" --help | grep -qF "$conf/users/USER" || fail "--help does not name the configuration"
+
+# sshd and su pass a command with -c: it is refused, not run.
+status=0
+as_user "$dir/bin/porticor-login" -c "touch $dir/out/ran" 2> "$dir/refused.txt" || status=$?
+[ "$status" = 1 ] || fail "-c ended with status $status"
+grep -qF "commands are not run" "$dir/refused.txt" || fail "-c refused without saying so: $(cat "$dir/refused.txt")"
+[ ! -e "$dir/out/ran" ] || fail "the command given with -c ran"
+
+menu() {  # menu DIRECTORY TITLE: a root-owned, read-only menu of one option
+  mkdir -p "$1"
+  record "$2" "true" "An option of $1" > "$1/MENU.MNU"
+  chmod -R a+rX,go-w "$conf"
+}
+# login NAME [VARIABLE=VALUE...]: a tmux session NAME in which porticor-login
+# starts as a login shell does (argv[0] "-porticor-login"), with the
+# variables given, and whose pane says how it ended.
+login() {
+  local name=$1
+  shift
+  T -f /dev/null new-session -d -s "$name" -x 80 -y 25 \
+    "env TMPDIR=$dir/tmp HOME=$dir/home $* $as_user bash -c 'exec -a -porticor-login \"\$0\"' $dir/bin/porticor-login;
+     echo porticor-login ended with status \$?; exec sleep 60"
+}
+menu "$conf/users/$user" "The user's own menu"
+menu "$conf/default" "The default menu"
+menu "$conf/users/decoy" "The decoy's menu"
+login own
+wait_for "The user's own menu" || fail "the user's menu did not show"
+T kill-session -t own
+
+# The user's menu gone: the default one, whatever the environment names.
+rm -r "${conf:?}/users/$user"
+login default USER=decoy LOGNAME=decoy HOME="$dir/decoy"
+wait_for "The default menu" || fail "the default menu did not show"
+T kill-session -t default
+
+# A users directory the user may not look into: the user's menu is not
+# known to be missing, so it is that one the session names, not the default.
+mkdir -p "$conf/users/$user"
+chmod 000 "$conf/users"
+login hidden
+for i in $(seq 100); do T capture-pane -t hidden -p -J | grep -qF "$conf/users/$user" && break; sleep 0.1; done
+T capture-pane -t hidden -p -J | grep -qF "$conf/users/$user" || fail "the unreadable users directory did not name the user's menu"
+T kill-session -t hidden
+chmod 755 "$conf/users"
+rm -r "${conf:?}/users"
+
+# No menu at all: the session's message names the directory; what is typed
+# then runs nowhere.
+rm -r "${conf:?}/default"
+login missing
+for i in $(seq 100); do T capture-pane -p -J | grep -qF "$conf/default" && break; sleep 0.1; done
+T capture-pane -p -J | grep -qF "$conf/default" || fail "no message naming the missing menu"
+T send-keys -t missing "touch $dir/out/shell" Enter
+sleep 1
+[ ! -e "$dir/out/shell" ] || fail "a shell ran what was typed after the missing menu"
+echo "login_shell: passed"

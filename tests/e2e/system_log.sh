@@ -1,0 +1,58 @@
+#!/bin/bash
+# The system log lines of porticor --syslog, heard by a listener of the
+# test's own on the log socket. The listener and porticor run in a mount
+# namespace of their own, where /dev is a fresh tmpfs holding the terminal
+# devices and the listener's socket as /dev/log: porticor logs through the
+# C library's syslog(3) to /dev/log, a path nobody can point elsewhere, so
+# the test moves the place instead of the path. Skips where no mount
+# namespace can be made.
+set -eu
+bin=$1
+source "$(dirname "$0")/lib/common.sh"
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
+[ -x "$bin/loglisten" ] || fail "no $bin/loglisten"
+if [ "$(id -u)" = 0 ]; then ns="unshare --mount"; else ns="unshare --map-root-user --mount"; fi
+$ns true 2>/dev/null || { echo "SKIP: no mount namespace here"; exit 0; }
+
+mkdir -m 700 "$dir/menu" "$dir/realdev"
+{ record "+Admin" "echo admin" "Asks for a password" "secret"
+  record "Echo it" '*echo' "Echoes what you type"; } > "$dir/menu/MENU.MNU"
+
+cat > "$dir/inner.sh" <<EOF2
+set -e
+mount --rbind /dev "$dir/realdev"
+mount -t tmpfs tmpfs /dev
+mkdir /dev/pts
+mount --rbind "$dir/realdev/pts" /dev/pts
+for d in null tty zero urandom; do touch /dev/\$d; mount --bind "$dir/realdev/\$d" /dev/\$d; done
+"$bin/loglisten" /dev/log "$dir/log.txt" &
+while [ ! -S /dev/log ]; do sleep 0.05; done
+cd "$dir/menu"
+"$bin/porticor" --syslog
+echo "porticor ended"
+sleep 30
+EOF2
+T -f /dev/null new-session -d -x 80 -y 25 "env LANG=C.UTF-8 $ns bash $dir/inner.sh"
+wait_for "Porticor 4.7" || fail "no menu"
+T send-keys 1
+wait_for "Password Time!" || fail "no password gate"
+T send-keys guess Enter
+wait_gone "Password Time!" || fail "the gate stays after the refusal"
+T send-keys 2
+wait_for "Command Addition Time!" || fail "no command addition"
+T send-keys 'a "b c"' Enter
+wait_for "porticor ended" || fail "porticor did not end"
+for i in $(seq 50); do [ "$(wc -l < "$dir/log.txt" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.1; done
+
+log=$(cat "$dir/log.txt")
+echo "$log" | grep -q "guess" && fail "the typed password reached the log: $log"
+user=$(id -un)
+# The priority, then the message; <85> is LOG_AUTHPRIV with LOG_NOTICE, <14>
+# LOG_USER with LOG_INFO, each line under the ident porticor with its pid.
+sed -E 's/^<([0-9]+)>.* porticor\[[0-9]+\]: /\1 /; s|terminal=/dev/pts/[0-9]+|terminal=PTS|' "$dir/log.txt" > "$dir/heard"
+cat > "$dir/expected" <<EOF2
+85 user=$user terminal=PTS refused password at option "+Admin" menu=MENU
+14 user=$user terminal=PTS launch menu=MENU option="Echo it" arguments="a \"b c\""
+EOF2
+diff "$dir/expected" "$dir/heard" >&2 || fail "the log lines differ: $log"
+echo "PASS"

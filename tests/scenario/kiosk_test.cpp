@@ -1,0 +1,299 @@
+// A shared, read-only menu directory with a state directory of the user's
+// own, and the locked session (--kiosk): no installer, no program prompt,
+// the shell's data files never shown, refused passwords slowed down and
+// logged, launches logged.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "param_file.h"
+#include "shell_run.h"
+
+using testkit::crlfSplit;
+using testkit::MenuOption;
+using testkit::paramFile;
+using testkit::ShellRun;
+using testkit::TempDir;
+namespace scan = platform::scan;
+
+namespace {
+
+const platform::KeyStroke kAltB{scan::B, platform::mod::Alt, 0};
+const platform::KeyStroke kAltF{scan::F, platform::mod::Alt, 0};
+const platform::KeyStroke kCtrlEnd{scan::End, platform::mod::Ctrl, 0};
+
+bool menuShown(const ShellRun& s) { return s.row(2, 35, 12) == "Porticor 4.7"; }
+bool accessDenied(const ShellRun& s) { return s.row(14, 35, 14) == "Access Denied."; }
+
+// The menu directory made read-only for the run; writable again when the
+// test ends, so that its directory can be removed.
+class ReadOnly {
+ public:
+  explicit ReadOnly(const std::string& dir) : dir_(dir) { ::chmod(dir_.c_str(), 0555); }
+  ~ReadOnly() { ::chmod(dir_.c_str(), 0700); }
+
+ private:
+  std::string dir_;
+};
+
+TEST(StateDirectory, OptionsLaunchFromAReadOnlyMenuDirectory) {
+  TempDir state;
+  ShellRun s;
+  s.writeMenu({{"Hello", {"echo hello", "echo again"}, "", ""}});
+  s.dir.write("param.men", paramFile({{5, "Cumulative"}}));
+  ReadOnly locked(s.dir.path());
+  s.useStateDirectory(state.path());
+  s.host.at(1).type("1");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(crlfSplit(state.read("doit.bat")), (std::vector<std::string>{"echo off", "echo hello", "echo again"}));
+  EXPECT_EQ(crlfSplit(state.read("menu.log")).size(), 2u);
+  // The run changed no setting, so there is no copy of param.men to keep.
+  EXPECT_FALSE(state.exists("param.men"));
+  EXPECT_FALSE(s.dir.exists("doit.bat"));
+  EXPECT_FALSE(s.dir.exists("menu.log"));
+}
+
+TEST(StateDirectory, ASavedBlankMessageLandsThereAndIsReadBackFromThere) {
+  TempDir state;
+  const std::string authors = paramFile({{14, "The author's message"}});
+  {
+    ShellRun s;
+    s.writeMenu({{"Hello", {"echo hello"}, "", ""}});
+    s.dir.write("param.men", authors);
+    ReadOnly locked(s.dir.path());
+    s.useStateDirectory(state.path());
+    s.host.at(1).key(kAltB);
+    s.host.at(2).type("\r");
+    s.host.at(3).type("Gone fishing").after(0.1).key(kCtrlEnd).after(0.1).type("\r");
+    s.host.at(5).type("x");
+    s.host.at(6).type("1");
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(crlfSplit(state.read("param.men")).at(13), "Gone fishing");
+    EXPECT_EQ(s.dir.read("param.men"), authors) << "the author's settings stay as they were";
+  }
+  ShellRun next;
+  next.writeMenu({{"Hello", {"echo hello"}, "", ""}});
+  next.dir.write("param.men", authors);
+  next.useStateDirectory(state.path());
+  next.run(0.5);
+  EXPECT_EQ(next.shell().settings.BlankMessage(), "Gone fishing");
+}
+
+// The user's copy keeps what the shell changed; the author's later
+// settings (a password before every option, here) reach the user all the same.
+TEST(StateDirectory, TheAuthorsSettingsReachTheUserOverTheCopy) {
+  for (const bool kiosk : {false, true}) {
+    TempDir state;
+    state.write("param.men", paramFile({{1, "GAMES"}, {9, "No"}, {14, "Mine"}, {15, "sh"}}));
+    ShellRun s;
+    s.writeMenu({{"Hello", {"echo hello"}, "", ""}});
+    s.writeMenu({{"Game", {"echo game"}, "", ""}}, {}, "GAMES");
+    s.dir.write("param.men", paramFile({{2, "New banner"}, {9, "Yes"}, {15, "chromix"}}));
+    s.useStateDirectory(state.path());
+    s.shell().state.Kiosk = kiosk;
+    s.run(0.5);
+    shell::ShellSettings& settings = s.shell().settings;
+    EXPECT_EQ(settings.MenuName(), "GAMES");
+    EXPECT_EQ(settings.Banner(), "New banner");
+    EXPECT_EQ(settings.PasswordAll(), "Yes");
+    EXPECT_EQ(settings.BlankMessage(), "Mine");
+    // A locked session runs the author's blank program, never the copy's.
+    EXPECT_EQ(settings.BlankProgram(), kiosk ? "chromix" : "sh");
+  }
+}
+
+TEST(StateDirectory, OnlyTheFilesTheShellWritesAreReadFromIt) {
+  TempDir state;
+  ShellRun s;
+  s.writeMenu({{"Real", {"echo real"}, "", ""}});
+  state.write("MENU.MNU", testkit::mnuFile({{"Planted", {"sh"}, "", ""}}));
+  s.useStateDirectory(state.path());
+  s.host.at(1).type("1");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(crlfSplit(state.read("doit.bat")), (std::vector<std::string>{"echo off", "echo real"}));
+}
+
+TEST(Kiosk, AMissingMenuNamesTheDirectoryAndAKeyTriesAgain) {
+  struct Case { const char* what; std::optional<std::string> menu; };
+  const Case cases[] = {
+      {"missing", std::nullopt},
+      {"empty", ""},
+      {"short", std::string(100, ' ')},
+      {"not whole records", std::string(701, ' ')},
+  };
+  for (const Case& c : cases) {
+    ShellRun s;
+    if (c.menu) s.dir.write("MENU.MNU", *c.menu);
+    s.shell().state.Kiosk = true;
+    s.host.at(1).call([&](platform::VirtualPc&) {
+      EXPECT_EQ(s.row(1, 1, 34), "The menu MENU.MNU in the directory") << c.what << "\n" << s.dump();
+      EXPECT_EQ(s.row(2, 1, static_cast<int>(s.dir.path().size())), s.dir.path());
+      const std::string ask = "Please ask the administrator of this system to set it up.";
+      EXPECT_EQ(s.row(4, 1, static_cast<int>(ask.size())), ask);
+      EXPECT_EQ(s.dump().find("PORSETUP"), std::string::npos);
+    });
+    s.host.at(30).type("y");
+    const int waitsBefore = s.host.waits();
+    EXPECT_EQ(s.run(), 0) << c.what;
+    EXPECT_GT(s.host.waits(), waitsBefore) << "the prompt waits for its key without spinning";
+    EXPECT_EQ(s.pc().pendingTypeAhead(), "") << c.what;
+    EXPECT_FALSE(s.dir.exists("param.men")) << c.what;
+    EXPECT_EQ(s.dir.read("doit.bat"), "");
+  }
+}
+
+void useInterpreter(ShellRun& s) {
+  s.shell().blanker.CommandInterpreter = [] { return std::optional<std::string>("/bin/sh"); };
+}
+
+TEST(Kiosk, RunProgramOnBlankRunsTheAuthorsProgramWithoutAPrompt) {
+  ShellRun s;
+  s.writeMenu({{"Hello", {"echo hello"}, "", ""}});
+  s.dir.write("param.men", paramFile({{15, "chromix"}}));
+  s.shell().state.Kiosk = true;
+  useInterpreter(s);
+  bool promptShown = false;
+  s.host.onProgram = [&](const platform::SimHost::ProgramRun&, platform::VirtualPc&) {
+    s.host.advance(5);
+    return 0;
+  };
+  s.host.at(1).key(kAltB);
+  s.host.at(2).press(scan::Down).after(0.2).type("\r");
+  s.host.at(2.5).call([&](platform::VirtualPc&) { promptShown = s.dump().find("Blank Program:") != std::string::npos; });
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_FALSE(promptShown);
+  ASSERT_EQ(s.host.programsRun().size(), 1u);
+  EXPECT_EQ(s.host.programsRun()[0].argv, (std::vector<std::string>{"/bin/sh", "-c", "chromix"}));
+  EXPECT_EQ(s.shell().settings.BlankProgram(), "chromix");
+}
+
+TEST(Kiosk, RunProgramOnBlankWithNoneSavedBlanksBlackAndTheMessagePromptStays) {
+  ShellRun s;
+  s.writeMenu({{"Hello", {"echo hello"}, "", ""}});
+  s.shell().state.Kiosk = true;
+  useInterpreter(s);
+  s.host.at(1).key(kAltB);
+  s.host.at(2).press(scan::Down).after(0.2).type("\r");
+  s.host.at(4).call([&](platform::VirtualPc&) {
+    EXPECT_TRUE(s.shell().blanker.BlankActive);
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(s.row(r), std::string(80, ' ')) << r;
+  });
+  s.host.at(5).type("x");
+  s.host.at(6).key(kAltB);
+  s.host.at(7).type("\r");
+  s.host.at(8).call([&](platform::VirtualPc&) {
+    EXPECT_NE(s.row(13).find("Blank Message: [Press any key"), std::string::npos) << s.dump();
+  });
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_TRUE(s.host.programsRun().empty());
+}
+
+TEST(Kiosk, TheViewerRefusesTheShellsDataFiles) {
+  struct Case { std::string name; bool kiosk, shown; };
+  const Case cases[] = {
+      {"MENU.MNU", true, false},  {"menu.mnu", true, false},   {"GAMES.MN2", true, false},
+      {"psw.men", true, false},   {"PARAM.MEN", true, false},  {"colors.men", true, false},
+      {"macro.men", true, false}, {"auto.men", true, false},   {"MENU.MNU.", true, false},
+      {"notes.txt", true, true},  {"MENU.MNU", false, true},   {"psw.men", false, true},
+  };
+  for (const Case& c : cases) {
+    ShellRun s;
+    s.writeMenu({{"View", {"%" + c.name}, "", ""}});
+    for (const char* f : {"GAMES.MN2", "psw.men", "colors.men", "macro.men", "auto.men", "notes.txt"})
+      s.dir.write(f, "1\r\n");
+    s.dir.write("param.men", paramFile({}));
+    s.shell().state.Kiosk = c.kiosk;
+    s.host.at(1).type("1");
+    s.host.at(2).call([&](platform::VirtualPc&) {
+      const bool viewer = s.row(21, 17, 20) == "( Push Alt-S to chan";
+      const bool refused = s.row(12).find("does not exist.") != std::string::npos;
+      EXPECT_EQ(viewer, c.shown) << c.name << " kiosk " << c.kiosk << "\n" << s.dump();
+      EXPECT_EQ(refused, !c.shown) << c.name;
+    });
+    EXPECT_EQ(s.run(), -1);
+  }
+}
+
+TEST(Kiosk, ThePickerListsNoneOfTheShellsDataFiles) {
+  ShellRun s;
+  s.writeMenu({{"Type", {"*type"}, "", ""}});
+  for (const char* f : {"psw.men", "colors.men", "macro.men", "auto.men", "notes.txt"}) s.dir.write(f, "1");
+  s.dir.write("param.men", paramFile({}));
+  s.shell().state.Kiosk = true;
+  s.host.at(1).type("1");
+  s.host.at(2).key(kAltF);
+  s.host.at(2.5).key(kCtrlEnd).type("*.*\r");
+  s.host.at(3).call([&](platform::VirtualPc&) {
+    // notes.txt and doit.bat (which the shell empties at its start).
+    EXPECT_EQ(s.row(7, 21, 20), "(  2 file(s) found )") << s.dump();
+    EXPECT_EQ(s.dump().find("MENU.MNU"), std::string::npos);
+    EXPECT_EQ(s.dump().find("psw.men"), std::string::npos);
+  });
+  EXPECT_EQ(s.run(), -1);
+}
+
+// Wrong passwords at a "+" option, one try every four seconds: the first two
+// refusals show "Access Denied." for the usual 12 ticks, the third for a
+// second more, the fourth two seconds more, and so on to 30 s.
+TEST(Kiosk, RefusedPasswordsInARowWaitLongerAndLonger) {
+  ShellRun s;
+  s.writeMenu({{"+Admin", {"echo admin"}, "", "secret"}});
+  s.shell().state.Kiosk = true;
+  const double tries[] = {1, 5, 9, 14, 20};
+  const double extra[] = {0, 0, 1, 2, 4};
+  for (int i = 0; i < 5; ++i) {
+    s.host.at(tries[i]).type("1").after(0.3).type("guess\r");
+    const double deniedAt = tries[i] + 0.3 + 0.1;  // the stroke of Enter lands after the letters
+    const double endsAt = deniedAt + 12 / 18.2 + extra[i];
+    s.host.at(endsAt - 0.15).call([&s, i](platform::VirtualPc&) { EXPECT_TRUE(accessDenied(s)) << "try " << i + 1; });
+    s.host.at(endsAt + 0.15).call([&s, i](platform::VirtualPc&) {
+      EXPECT_FALSE(accessDenied(s)) << "try " << i + 1;
+      EXPECT_TRUE(menuShown(s));
+    });
+  }
+  // Keys typed while the gate waits are dropped: this "1" opens nothing.
+  s.host.at(21.5).type("1");
+  s.host.at(25.5).call([&](platform::VirtualPc&) { EXPECT_TRUE(menuShown(s)) << s.dump(); });
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_EQ(s.dir.read("refused.men"), "5\r\n");
+}
+
+TEST(Kiosk, TheRefusalCountOutlivesTheRunAndTheRightPasswordClearsIt) {
+  ShellRun s;
+  s.writeMenu({{"+Admin", {"echo admin"}, "", "secret"}});
+  s.dir.write("refused.men", "3\r\n");
+  s.shell().state.Kiosk = true;
+  s.host.at(1).type("1").after(0.3).type("guess\r");
+  s.host.at(1.4 + 12 / 18.2 + 1.5).call([&](platform::VirtualPc&) { EXPECT_TRUE(accessDenied(s)) << "the fourth: 2 s"; });
+  s.host.at(6).type("1").after(0.3).type("secret\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_FALSE(s.dir.exists("refused.men"));
+  EXPECT_EQ(crlfSplit(s.dir.read("doit.bat")).at(1), "echo admin");
+}
+
+TEST(SystemLog, LaunchesAndRefusedPasswordsButNeverTheTypedPassword) {
+  for (const bool logging : {true, false}) {
+    ShellRun s;
+    s.writeMenu({{"+Admin", {"echo admin"}, "", "secret"}, {"Echo it", {"*echo"}, "", ""}});
+    s.shell().state.SystemLog = logging;
+    s.host.at(1).type("1").after(0.3).type("guess\r");
+    s.host.at(3).type("2");
+    s.host.at(4).type("a \"b\" c\r");
+    EXPECT_EQ(s.run(), 0);
+    if (!logging) {
+      EXPECT_TRUE(s.host.systemLogLines().empty());
+      continue;
+    }
+    const auto& lines = s.host.systemLogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].topic, platform::LogTopic::RefusedPassword);
+    EXPECT_EQ(lines[0].event, "refused password at option \"+Admin\" menu=MENU");
+    EXPECT_EQ(lines[1].topic, platform::LogTopic::Launch);
+    EXPECT_EQ(lines[1].event, "launch menu=MENU option=\"Echo it\" arguments=\"a \\\"b\\\" c\"");
+    for (const auto& line : lines) EXPECT_EQ(line.event.find("guess"), std::string::npos);
+  }
+}
+
+}  // namespace
