@@ -179,7 +179,7 @@ relaunch_cycle() {
       until complete $program; do sleep 0.01; done
       tmx pipe-pane -IO -t cycle \
         "exec $bin/bench_relaunch_probe $([ $program = porticor ] && echo 1 || echo '\\r') $turns $dir/samples.$program.cycle"
-      until [ "$(wc -l < "$dir/samples.$program.cycle" 2>/dev/null || echo 0)" -ge $((round * turns)) ]; do sleep 0.1; done
+      until [ "$(wc -l 2>/dev/null < "$dir/samples.$program.cycle" || echo 0)" -ge $((round * turns)) ]; do sleep 0.1; done
       tmx kill-session -t cycle
     done
   done
