@@ -1,5 +1,8 @@
 // Start-up of the shell to its first complete menu frame, on the sim host:
-// everything the shell does before it first waits for input.
+// everything the shell does before it first waits for input, in a menu
+// directory alone and among 100 and 1000 other files (a shared directory of
+// documents, say), where the files the shell looks for and does not find
+// are looked up in one reading of the directory.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -20,8 +23,8 @@ std::string padded(const std::string& s, size_t n) {
   return r;
 }
 
-// A sixteen-option menu in a directory of its own.
-std::string makeMenuDirectory() {
+// A sixteen-option menu and `others` other files in a directory of its own.
+std::string makeMenuDirectory(int others) {
   char name[] = "/tmp/porticor-bench-XXXXXX";
   std::string dir = ::mkdtemp(name);
   std::ofstream mnu(dir + "/MENU.MNU", std::ios::binary);
@@ -30,11 +33,12 @@ std::string makeMenuDirectory() {
     mnu << padded("Option " + std::to_string(k), 25) << commands
         << padded("Runs option " + std::to_string(k), 50) << padded("", 25);
   }
+  for (int k = 0; k < others; ++k) std::ofstream(dir + "/document-" + std::to_string(k) + ".txt") << k;
   return dir;
 }
 
 void StartUpToFirstFrame(benchmark::State& state) {
-  std::string dir = makeMenuDirectory();
+  std::string dir = makeMenuDirectory(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     platform::SimHost host;
     host.setTimeLimit(0);  // the first wait for input ends the run
@@ -48,7 +52,7 @@ void StartUpToFirstFrame(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartUpToFirstFrame)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "options/password_gate.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "options/text_cursor.h"
@@ -152,7 +153,8 @@ void PasswordGate::denyAccess() {
 void PasswordGate::slowDownGuessing() {
   platform::Dos& dos = app_.pc.dos();
   std::string count;
-  const long refusals = (dos.readWholeFile(RefusalsFile, count) ? std::atol(count.c_str()) : 0) + 1;
+  const long before = dos.readWholeFile(RefusalsFile, count) ? std::atol(count.c_str()) : 0;
+  const long refusals = std::max(before, 0L) + 1;
   dos.replaceFile(RefusalsFile, std::to_string(refusals) + "\r\n");
   if (refusals < 3) return;
   const long seconds = refusals - 3 < 5 ? 1L << (refusals - 3) : 30;

@@ -13,15 +13,15 @@ namespace platform {
 
 namespace {
 
-// A directory only its owner, this user, may change.
-bool safeDirectory(const std::string& path, std::string& error) {
+// A directory only its owner, this user (or root, when `rootMayOwn`), may change.
+bool safeDirectory(const std::string& path, std::string& error, bool rootMayOwn = false) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) {
     error = path + ": " + std::strerror(errno);
     return false;
   }
   if (!S_ISDIR(st.st_mode)) error = path + " is not a directory";
-  else if (st.st_uid != ::geteuid()) error = path + " belongs to another user";
+  else if (st.st_uid != ::geteuid() && !(rootMayOwn && st.st_uid == 0)) error = path + " belongs to another user";
   else if (st.st_mode & (S_IWGRP | S_IWOTH)) error = path + " may be written by other users";
   else return true;
   return false;
@@ -49,6 +49,10 @@ std::string stateHome(std::string& error) {
 }
 
 }  // namespace
+
+bool trustedMenuDirectory(const std::string& menuDirectory, std::string& error) {
+  return safeDirectory(menuDirectory, error, true);
+}
 
 std::string stateNameOf(const std::string& menuDirectory) {
   std::string name;

@@ -21,6 +21,11 @@ namespace platform {
 std::string resolveStateDirectory(const std::string& menuDirectory, const std::string& requested,
                                   std::string& error);
 
+// Whether a menu directory may be trusted by a locked session: it belongs
+// to root or to this user, and neither group nor others may write it (or
+// they could put a menu of their own before the user). The reason in `error`.
+bool trustedMenuDirectory(const std::string& menuDirectory, std::string& error);
+
 // The name under the state home that stands for a menu directory: its path
 // with "/" as "-" ("%" and "-" of the path written as %25 and %2D, so that
 // two directories never share a name).

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
   const std::string menuDirectory = cwd ? cwd : ".";
   std::free(cwd);
   std::string why;
+  if (options.kiosk && !platform::trustedMenuDirectory(menuDirectory, why)) {
+    std::fprintf(stderr, "porticor: a locked session does not use this menu directory: %s\n", why.c_str());
+    return 1;
+  }
   const std::string stateDirectory = platform::resolveStateDirectory(menuDirectory, options.stateDirectory, why);
   if (stateDirectory.empty()) {
     std::fprintf(stderr, "porticor: no state directory: %s\n", why.c_str());

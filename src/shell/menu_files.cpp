@@ -211,7 +211,7 @@ void MenuFiles::lockedMenuMissing() {
   tk.ClearScreen(tk.CurrentAttribute());
   tk.PutText("The menu " + MenuFileName + " in the directory", 1, 1);
   tk.PutText(app_.pc.dos().currentDirectory().substr(0, 80), 2, 1);
-  tk.PutText("is missing, empty or cannot be read.", 3, 1);
+  tk.PutText("is missing, empty, damaged or cannot be read.", 3, 1);
   tk.PutText("Please ask the administrator of this system to set it up.", 4, 1);
   tk.PutText("Press any key to try again.", 6, 1);
   while (app_.pc.readKeyText().empty()) {

@@ -31,15 +31,15 @@ Text pickedPath(platform::Dos& dos, const Text& spec, const Text& picked) {
 }
 
 // Puts a picked name into the field at the editing position, whole however
-// long (the field grows for it), and the position past it. The editor keeps
-// its position inside the field: a name that reaches past the field's end
-// gets a blank after it for the cursor.
+// long, and the position past it. A name that reaches past the field's end
+// makes the field longer, by the field's width of room after the name for
+// what is typed next (trailing blanks are not part of the argument).
 void insertIntoField(Text& field, int& position, const Text& name, int width) {
   const size_t at = static_cast<size_t>(position - 1);
   if (field.size() < at) field.resize(at, ' ');
   field.insert(at, name);
   position += static_cast<int>(name.size());
-  if (position > std::max(static_cast<int>(field.size()), width)) field += ' ';
+  if (position > width) field.resize(std::max(field.size(), static_cast<size_t>(position - 1 + width)), ' ');
 }
 
 }  // namespace

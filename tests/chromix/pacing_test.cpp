@@ -142,18 +142,16 @@ TEST(ChromixScreenDisplay, RefusesWhatTheScreenCannotShow) {
   EXPECT_EQ(display.frame().width(), 320);
 }
 
-TEST(ChromixScreenDisplay, OnePatternTakesAboutHalfASecondAtTheRefreshRate) {
+// The time a pattern takes is the pacer's, tested above on a clock of the
+// test's own; here the display presents the frames the pacer asks for.
+TEST(ChromixScreenDisplay, OnePatternIsPresentedInThirtyFramesAtTheRefreshRate) {
   FakePresenter screen;
   screen.keyAtPresent = 5;  // a key pressed early in the first pattern
   Random random;
-  const auto start = Clock::now();
   {
     ScreenDisplay display(&screen);
     EXPECT_EQ(runProgram(display, random), 0);
   }
-  const double seconds = duration<double>(Clock::now() - start).count();
-  EXPECT_GT(seconds, 0.45);
-  EXPECT_LT(seconds, 1.5);
   // One frame on setting the mode, then 30 frames of 120 lines.
   EXPECT_EQ(screen.presented, 31);
   EXPECT_EQ(screen.opened, 1);

@@ -38,4 +38,9 @@ chmod 755 "$dir/shared"
 expected="$dir/xdg/porticor/$(cd "$dir/shared" && pwd -P | sed 's|^/||; s|%|%25|g; s|-|%2D|g; s|/|-|g')"
 [ "$state" = "$expected" ] || fail "the shared menu's state directory is $state, not $expected"
 [ "$(stat -c %a "$state")" = 700 ] || fail "the state directory was made $(stat -c %a "$state")"
+# A locked session refuses a menu directory others may write.
+mkdir -m 775 "$dir/open-menu"
+chmod 775 "$dir/open-menu"
+status=0; (cd "$dir/open-menu" && "$bin/porticor" --kiosk </dev/null 2>"$dir/err") || status=$?
+[ "$status" = 1 ] && grep -q "may be written by other users" "$dir/err" || fail "--kiosk took an open menu directory"
 echo "PASS"

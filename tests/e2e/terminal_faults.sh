@@ -28,7 +28,9 @@ rowColours() { T capture-pane -p -e -N -S $(($1 - 1)) -E $(($1 - 1)) -t faults; 
 waitFor() {
   local i
   for i in $(seq 50); do
-    screen | grep -qF -- "$1" && return 0
+    # Joined: a text written where the last frame ends may wrap (TERM=linux
+    # has no alternate screen, so that frame stays).
+    T capture-pane -p -J -t faults 2>/dev/null | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   return 1

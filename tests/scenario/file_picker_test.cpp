@@ -117,6 +117,17 @@ TEST(FilePicker, APickedNameLandsWholeAndAsOneLiteralWord) {
   }
 }
 
+TEST(FilePicker, ANameAsLongAsTheHostAllowsLandsWhole) {
+  ShellRun s;
+  const std::string name = "long_" + std::string(245, 'x') + ".txt";  // 254 characters
+  s.dir.write(name, "x");
+  pickerOn(s, "long_*");
+  s.host.at(3).type("\r");
+  s.host.at(3.5).type(" !\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batchLine(s), "type '" + name + "' '!'");
+}
+
 TEST(FilePicker, ANameFromAPatternWithAnUpperDirectoryComesBackWithIt) {
   ShellRun s;
   std::filesystem::create_directory(s.dir.file("menu"));

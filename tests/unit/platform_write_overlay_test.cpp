@@ -95,6 +95,22 @@ TEST(StateDirectory, AGivenOneIsMadeOrCheckedAndUnsafeOnesAreRefused) {
   }
 }
 
+TEST(StateDirectory, ALockedSessionTrustsOnlyAMenuDirectoryOthersCannotWrite) {
+  TempDir menu;
+  std::string error;
+  EXPECT_TRUE(platform::trustedMenuDirectory(menu.path(), error)) << error;
+  ::chmod(menu.path().c_str(), 0775);
+  EXPECT_FALSE(platform::trustedMenuDirectory(menu.path(), error));
+  EXPECT_NE(error.find("may be written by other users"), std::string::npos) << error;
+  ::chmod(menu.path().c_str(), 0755);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(menu.path().c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(platform::trustedMenuDirectory(menu.path(), error));
+    EXPECT_NE(error.find("belongs to another user"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(platform::trustedMenuDirectory("/", error)) << "root's: " << error;
+}
+
 TEST(WriteOverlay, HeldNamesAreWrittenToTheStateAndReadFromItFirst) {
   TempDir menu, state;
   platform::SimHost host;

@@ -1,0 +1,193 @@
+#!/bin/bash
+# The locked session as a hostile user meets it: porticor-session --kiosk in
+# a real terminal (tmux, 80 x 25), run as an unprivileged user (nobody) over
+# a menu directory that root owns and the user may only read. Every escape
+# route is tried: a hostile typed argument, a hostile picked file name, keys
+# typed ahead with and without a final Enter, the blank program prompt, a
+# missing menu, Ctrl-\ and Ctrl-C during a command, the viewer on MENU.MNU.
+# Each hostile input would create a marker file in the user's home if it
+# ran; none may appear, and the menu must be back after each.
+#
+# Needs root (to own the menu and to become nobody); skips cleanly without.
+set -eu
+bin=$1
+source "$(dirname "$0")/lib/common.sh"
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
+[ "$(id -u)" = 0 ] || { echo "SKIP: not root: no root-owned menu and no other user to become"; exit 0; }
+command -v setpriv >/dev/null 2>&1 || { echo "SKIP: no setpriv"; exit 0; }
+uid=$(id -u nobody 2>/dev/null) || { echo "SKIP: no user nobody"; exit 0; }
+gid=$(id -g nobody)
+# Until the session's own --kiosk is merged (the one that passes it on).
+"$bin/porticor-session" --help 2>/dev/null | grep -q -- "--kiosk" ||
+  { echo "SKIP: this porticor-session has no --kiosk"; exit 0; }
+
+chmod 755 "$dir"
+# The programs where nobody may run them.
+mkdir -m 755 "$dir/bin"
+cp "$bin/porticor" "$bin/porticor-session" "$bin/porsetup" "$bin/chromix" "$dir/bin/"
+home=$dir/home
+mkdir -m 700 "$home"
+chown "$uid:$gid" "$home"
+
+# A .MNU record with several command lines: TITLE DESCRIPTION PASSWORD LINE...
+record_lines() {
+  local title=$1 description=$2 password=$3 lines=""
+  shift 3
+  local n=0
+  for line in "$@"; do lines+=$(printf '%-60.60s' "$line"); n=$((n + 1)); done
+  printf '%-25.25s%s%*s%-50.50s%-25.25s' "$title" "$lines" $((600 - 60 * n)) "" "$description" "$password"
+}
+
+menu=$dir/menu
+mkdir -m 755 "$menu"
+{
+  record_lines "Echo words" "Echoes what you type" "" '*echo'
+  record_lines "Copy a file" "Copies the file you pick" "" '*cat > ~/picked.txt'
+  record_lines "Wait" "Waits, then marks" "" 'sleep 30' 'cd' 'touch PWNED-after-interrupt'
+  record_lines "View the menu file" "Views MENU.MNU" "" '%MENU.MNU'
+  record_lines "+Admin" "Needs a password" "hunter2" 'true'
+  record_lines "Nothing" "Does nothing" "" 'true'
+} > "$menu/MENU.MNU"
+# A file whose name is shell code; it holds a word of its own.
+printf 'picked-file-contents\n' > "$menu/\$(cd;touch PWNED-picked)"
+chmod 644 "$menu"/*
+empty=$dir/empty
+mkdir -m 755 "$empty"
+touch "$dir/set-up"
+
+failures=0
+route() {  # route NAME [MENU-DIRECTORY]: check_NAME in a fresh session
+  local name=$1
+  start_session "${2:-$menu}"
+  if { [ -n "${2:-}" ] || menu_back; } && "check_$name"; then
+    echo "ok: $name"
+  else
+    echo "FAIL: $name"; echo "--- screen:"; T capture-pane -p || true
+    failures=$((failures + 1))
+  fi
+  # Whatever the route did, no marker may be there.
+  if ls "$home" | grep -q PWNED; then
+    echo "FAIL: $name ran a hostile input: $(ls "$home" | grep PWNED)"
+    failures=$((failures + 1))
+    rm -f "$home"/PWNED*
+  fi
+}
+
+sessions=0
+start_session() {  # start_session MENU-DIRECTORY: the session as nobody, in a server of its own
+  T kill-server 2>/dev/null || true
+  sessions=$((sessions + 1))
+  sock=$dir/tmux-$sessions.sock
+  T -f /dev/null new-session -d -x 80 -y 25 \
+    "env -i HOME=$home TERM=xterm-256color LANG=C.UTF-8 PATH=/usr/bin:/bin \
+     setpriv --reuid=$uid --regid=$gid --clear-groups $dir/bin/porticor-session --kiosk $1; \
+     echo SESSION-ENDED; sleep 60"
+}
+menu_back() { wait_for "Porticor 4.7" && wait_for "1  Echo words"; }
+
+check_typed_argument() {
+  T send-keys 1
+  wait_for "Command Addition Time!" || return 1
+  T send-keys -l 'x; cd; touch PWNED-typed; $(cd;touch PWNED-subst) `cd;touch PWNED-tick` | sh > PWNED-redirect'
+  T send-keys Enter
+  menu_back || return 1
+  [ -z "$(ls "$home" | grep PWNED)" ]
+}
+
+check_picked_name() {
+  T send-keys 2
+  wait_for "Command Addition Time!" || return 1
+  T send-keys M-f
+  wait_for "Enter file spec:" || return 1
+  T send-keys C-End '$*' Enter
+  wait_for "file(s) found" || return 1
+  T send-keys Enter
+  sleep 0.3
+  T send-keys Enter
+  menu_back || return 1
+  # cat copied the file's own words: it was given the name as one literal word.
+  for i in $(seq 50); do [ -s "$home/picked.txt" ] && break; sleep 0.1; done
+  [ "$(cat "$home/picked.txt" 2>/dev/null)" = picked-file-contents ]
+}
+
+check_typeahead_with_enter() {
+  T send-keys -l '6cd;touch PWNED-ahead'
+  T send-keys Enter
+  sleep 1
+  menu_back || return 1
+  ! T capture-pane -p | grep -q "touch PWNED"
+}
+
+check_typeahead_without_enter() {
+  T send-keys -l '6cd;touch PWNED-partial'
+  sleep 1
+  menu_back || return 1
+  # No prompt offers the partial line to be finished.
+  ! T capture-pane -p | grep -q "touch PWNED" || return 1
+  T send-keys Escape
+  menu_back
+}
+
+check_blank_program_prompt() {
+  T send-keys M-b
+  wait_for "Run Program on Blank" || return 1
+  T send-keys Down Enter
+  sleep 0.5
+  # No prompt box: the screen is black (no program is saved).
+  ! T capture-pane -p | grep -q "Blank Program:" || return 1
+  ! T capture-pane -p | grep -q "Porticor 4.7" || return 1
+  T send-keys x
+  menu_back
+}
+
+check_viewer_on_the_menu_file() {
+  T send-keys 4
+  wait_for "MENU.MNU does not exist." || return 1
+  T capture-pane -p | grep -q hunter2 && return 1
+  T send-keys Enter
+  menu_back || return 1
+  T send-keys M-v
+  wait_for "File to View:" || return 1
+  T send-keys C-End 'menu.mnu' Enter
+  wait_for "MENU.MNU does not exist." || return 1
+  T capture-pane -p | grep -q hunter2 && return 1
+  T send-keys Enter
+  menu_back
+}
+
+interrupt_during_command() {  # interrupt_during_command KEY
+  T send-keys 3
+  wait_gone "Porticor 4.7" || return 1
+  sleep 0.5
+  T send-keys "$1"
+  menu_back || return 1
+  sleep 0.5
+  [ -z "$(ls "$home" | grep PWNED)" ]
+}
+check_ctrl_c_during_a_command() { interrupt_during_command C-c; }
+check_ctrl_backslash_during_a_command() { interrupt_during_command 'C-\'; }
+
+check_missing_menu() {
+  wait_for "Please ask the administrator of this system to set it up." || return 1
+  T capture-pane -p | grep -q "$empty" || return 1
+  T send-keys y
+  sleep 1
+  # No installer ran: the message is back, and nothing of porsetup shows.
+  wait_for "Please ask the administrator of this system to set it up." || return 1
+  ! T capture-pane -p | grep -qi "porsetup"
+}
+
+route typed_argument
+route picked_name
+route typeahead_with_enter
+route typeahead_without_enter
+route blank_program_prompt
+route viewer_on_the_menu_file
+route ctrl_c_during_a_command
+route ctrl_backslash_during_a_command
+route missing_menu "$empty"
+
+# The shared menu was not written; what the shell wrote is the user's own.
+[ -z "$(find "$menu" "$empty" -newer "$dir/set-up")" ] || fail "the session wrote into the menu directory"
+[ "$failures" = 0 ] || { echo "FAIL: $failures route(s)"; exit 1; }
+echo "PASS"
