@@ -8,11 +8,16 @@
 #     bytes written to the terminal up to the first complete frame;
 #   - the file viewer (a "%" option of a menu) against less -S on a 1 GB
 #     file: time to the first page, time to reach line 10,000, peak RSS;
+#   - the viewer far into big files against less -S: the first page of a
+#     2 GB line without an end, End and a search to the last line of 1 GB
+#     and 4 GB files, and the peak RSS after them, which must not grow with
+#     the file;
 #   - chromix's rasteriser against SDL2's software renderer.
 #
 # Usage: bench/compare.sh [build/bin]   (a build with PORTICOR_BENCH=ON)
-# Needs tmux, dialog, whiptail and less; takes about a minute and 1 GB of
-# room in the temporary directory, which is removed at the end.
+# Needs tmux, dialog, whiptail and less; takes about a quarter of an hour
+# (less searches 4 GB for minutes) and 4 GB of room in the temporary
+# directory (the 2 GB line is a sparse file), which is removed at the end.
 set -eu
 bin=${1:-$(dirname "$0")/../build/bin}
 bin=$(cd "$bin" && pwd)
@@ -40,6 +45,7 @@ done
 command_of() {  # the pane's command for a program
   case $1 in
     porticor) echo "cd $dir/menu && exec $bin/porticor" ;;
+    floor) echo "exec $bin/bench_first_frame_floor $dir/porticor.bytes" ;;
     dialog) echo "exec dialog --menu 'Choose an option' 24 78 16$items" ;;
     whiptail) echo "exec whiptail --menu 'Choose an option' 24 78 16$items" ;;
   esac
@@ -75,8 +81,15 @@ median() { sort -n "$dir/samples.$1" | awk '{ v[NR] = $1 } END { print (NR % 2) 
 tmx new-session -d -x 80 -y 25 -s bench "sleep 1000"
 term=$(tmx show -gv default-terminal)
 mkfifo "$dir/go"
-for program in porticor dialog whiptail; do
+# The floor writes porticor's own first frame: its bytes are porticor's.
+for program in porticor floor dialog whiptail; do
   cmd=$(command_of $program)
+  if [ $program = floor ]; then
+    figure[floor.bytes]=${figure[porticor.bytes]}
+    printf '#!/bin/bash\nread -r _ < %s\necho "$EPOCHREALTIME" > %s\n%s\n' "$dir/go" "$dir/t0" "$cmd" > "$dir/launch-$program"
+    chmod +x "$dir/launch-$program"
+    continue
+  fi
 
   # The bytes: the pane's output piped to a file from before the program
   # starts until its first frame is complete. porticor is started just
@@ -100,7 +113,7 @@ done
 # The programs take turns, so that a change in the machine's load meanwhile
 # falls on all of them alike; round 0 warms up and is not counted.
 for r in $(seq 0 $runs); do
-  for program in porticor dialog whiptail; do
+  for program in porticor floor dialog whiptail; do
     rm -f "$dir/t0" "$dir/t1"
     tmx respawn-pane -k -t bench "$dir/launch-$program"
     tmx pipe-pane -o -t bench "exec bash -c 'head -c ${figure[$program.bytes]} > /dev/null; echo \$EPOCHREALTIME > $dir/t1; exec cat > /dev/null'"
@@ -111,7 +124,7 @@ for r in $(seq 0 $runs); do
     tmx pipe-pane -t bench
   done
 done
-for program in porticor dialog whiptail; do figure[$program.startup]=$(median $program.startup); done
+for program in porticor floor dialog whiptail; do figure[$program.startup]=$(median $program.startup); done
 tmx kill-session -t bench
 
 # Idle: each program in a window of its own, all at once, for 10 s.
@@ -181,6 +194,104 @@ for program in porticor less; do
 done
 rm -f "$dir/viewer/big.txt"
 
+# --- the file viewer far into big files, against less ---------------------
+
+# Each file lies in a menu directory of its own as big.txt, which option 1
+# views; less -S -i (long lines cut and the search ignoring letter case, as
+# the viewer does; -f: no question about the NULs of the sparse line). The
+# programs take turns; no round warms up, as writing the file left it in
+# the page cache. A file is removed as soon as both have been timed on it.
+far_runs=3
+await() {  # await TEXT: until the pane shows it; gives up after twenty minutes
+  local limit=$(( $(micros) + 1200000000 ))
+  until shows "$1"; do
+    [ "$(micros)" -lt $limit ] || { echo "compare.sh: the pane never showed \"$1\"" >&2; exit 1; }
+  done
+}
+far_run() {  # far_run PROGRAM SIZE: one run, its figures noted as PROGRAM.far-SIZE.*
+  local program=$1 size=$2 launched first start pid
+  if [ "$program" = porticor ]; then launched="exec $bin/porticor"; else launched="exec less -S -i -f big.txt"; fi
+  printf '#!/bin/bash\nread -r _ < %s\ncd %s\necho "$EPOCHREALTIME" > %s\n%s\n' \
+    "$dir/go" "$dir/far/$size" "$dir/t0" "$launched" > "$dir/launch-far"
+  chmod +x "$dir/launch-far"
+  rm -f "$dir/t0"
+  tmx new-session -d -x 80 -y 25 -s far "$dir/launch-far"
+  [ "$program" = porticor ] && tmx send-keys -t far 1
+  echo > "$dir/go"
+  if [ "$size" = line ]; then first="The first line runs on"; else first="00000001 "; fi
+  await "$first"
+  start=$(< "$dir/t0")
+  note "$program.far-$size.first" $(($(micros) - ${start/./}))
+  if [ "$size" != line ]; then
+    start=$(micros)
+    if [ "$program" = porticor ]; then tmx send-keys -t far End; else tmx send-keys -t far G; fi
+    await "the needle, on the last line"
+    note "$program.far-$size.end" $(($(micros) - start))
+    if [ "$program" = porticor ]; then tmx send-keys -t far Home; else tmx send-keys -t far g; fi
+    until shows "00000001 " && ! shows "the needle, on"; do :; done
+    start=$(micros)
+    if [ "$program" = porticor ]; then
+      tmx send-keys -t far C-f && tmx send-keys -t far -l needle && tmx send-keys -t far Enter
+    else
+      tmx send-keys -t far -l /needle && tmx send-keys -t far Enter
+    fi
+    await "the needle, on the last line"
+    note "$program.far-$size.search" $(($(micros) - start))
+  fi
+  pid=$(tmx display -p -t far '#{pane_pid}')
+  note "$program.far-$size.rss" "$(peak_rss_kb "$pid")"
+  tmx kill-session -t far
+}
+viewer_far() {
+  local size program
+  for size in line 1 4; do
+    mkdir -p "$dir/far/$size"
+    printf '%-25.25s%-600.600s%-50.50s%-25.25s' "View the big file" "%big.txt" "A big file" "" > "$dir/far/$size/MENU.MNU"
+    if [ "$size" = line ]; then
+      printf 'The first line runs on' > "$dir/far/line/big.txt"
+      truncate -s 2G "$dir/far/line/big.txt"
+    else
+      "$bin/bench_viewer_large_file" --write "$dir/far/$size/big.txt" "$size"
+      sync "$dir/far/$size/big.txt"
+    fi
+    for r in $(seq 1 $far_runs); do
+      for program in porticor less; do far_run $program $size; done
+    done
+    rm -f "$dir/far/$size/big.txt"
+    for program in porticor less; do
+      for f in first end search rss; do
+        [ -s "$dir/samples.$program.far-$size.$f" ] && figure[$program.far-$size.$f]=$(median $program.far-$size.$f)
+      done
+    done
+  done
+}
+viewer_far_table() {
+  local label key
+  echo
+  echo "File viewer far into big files (median of $far_runs): porticor's \"%\" option against less -S -i"
+  printf '%-34s %12s %12s %10s\n' "" porticor less "x less"
+  while IFS='|' read -r label key unit; do
+    if [ "$unit" = ms ]; then
+      printf '%-34s %12s %12s %10s\n' "$label" "$(ms ${figure[porticor.$key]})" "$(ms ${figure[less.$key]})" \
+        "$(ratio ${figure[porticor.$key]} ${figure[less.$key]})"
+    else
+      printf '%-34s %12s %12s %10s\n' "$label" "${figure[porticor.$key]} KB" "${figure[less.$key]} KB" \
+        "$(ratio ${figure[porticor.$key]} ${figure[less.$key]})"
+    fi
+  done <<'ROWS'
+first page, 2 GB line, no end|far-line.first|ms
+first page, 1 GB of lines|far-1.first|ms
+End (G), 1 GB|far-1.end|ms
+End (G), 4 GB|far-4.end|ms
+search to the last line, 1 GB|far-1.search|ms
+search to the last line, 4 GB|far-4.search|ms
+peak RSS, 2 GB line|far-line.rss|KB
+peak RSS after both, 1 GB|far-1.rss|KB
+peak RSS after both, 4 GB|far-4.rss|KB
+ROWS
+}
+viewer_far
+
 # --- chromix against SDL2 -------------------------------------------------
 
 "$bin/bench_chromix_raster" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true > "$dir/raster.txt"
@@ -219,6 +330,7 @@ printf '%-34s %12s %12s %10s\n' "to line 10,000 (PgDn x 714 / 10000g)" "$(ms ${f
   "$(ratio ${figure[porticor.reach]} ${figure[less.reach]})"
 printf '%-34s %12s %12s %10s\n' "peak RSS" "${figure[porticor.rss]} KB" "${figure[less.rss]} KB" \
   "$(ratio ${figure[porticor.rss]} ${figure[less.rss]})"
+viewer_far_table
 echo
 echo "Line drawing, one pattern of 3,600 lines at 640 x 480 (median of 5), patterns per second"
 printf '%-34s %12s %12s %12s\n' "" chromix "SDL2" "SDL2 native"
@@ -254,3 +366,47 @@ for size in "80 25" "200 60"; do
   worst=$(( indexed > truecolour ? indexed : truecolour ))
   printf '%-34s %12s %12s %10s\n' "$1 x $2" "$(percent "$indexed")" "$(percent "$truecolour")" "$(ratio "$worst" 500)"
 done
+
+# --- start-up beside the floor, a quiet idle, bytes per frame ---------------
+
+# porticor's wake-ups over 10 s in a pane of its own, with param.men's
+# ShowClock as given (and the blank delay's 300 s not reached).
+idle_wakeups() {  # idle_wakeups Yes|No
+  local menu=$dir/clock-$1 pane before
+  mkdir -p "$menu"
+  cp "$dir/menu/MENU.MNU" "$menu/"
+  printf '%s\r\n' MENU "Press an option's key, or click it, to start it" LPT1: Exploding None "$1" \
+    MM/DD/YYYY "12 hr." No No Yes Yes 300 "Press any key" "" Message No No > "$menu/param.men"
+  tmx new-session -d -x 80 -y 25 -s quiet "cd $menu && exec $bin/porticor"
+  sleep 1.5
+  pane=$(tmx display -p -t quiet '#{pane_pid}')
+  before=$(wakeups "$pane")
+  sleep 10
+  echo $(( $(wakeups "$pane") - before ))
+  tmx kill-session -t quiet
+}
+
+# The bytes the terminal host writes for a run of frames of the shell (first
+# frame, clock ticks, windows opened and closed, a blank) beside a minimal
+# encoding of each, for a terminal without rep and bce (tmux's entry) and
+# one with them (xterm's).
+frame_bytes() { "$bin/bench_frame_bytes"; }
+
+terminal_figures() {
+  local clock_on clock_off
+  clock_on=$(idle_wakeups Yes)
+  clock_off=$(idle_wakeups No)
+  echo
+  echo "Start-up against the floor (a static C program writing porticor's first frame in one write; median of $runs)"
+  printf '%-34s %12s %12s %10s\n' "" porticor floor "/ floor"
+  printf '%-34s %12s %12s %10s\n' "exec to first frame" "$(ms ${figure[porticor.startup]})" "$(ms ${figure[floor.startup]})" \
+    "$(awk -v a="${figure[porticor.startup]}" -v b="${figure[floor.startup]}" 'BEGIN { printf "%.2f", a / b }')"
+  printf '%-34s %12s %12s\n' "dialog, whiptail" "$(ms ${figure[dialog.startup]})" "$(ms ${figure[whiptail.startup]})"
+  echo
+  echo "porticor's idle wake-ups over 10 s (dialog ${figure[dialog.wakeups]}, whiptail ${figure[whiptail.wakeups]})"
+  printf '%-34s %12s\n' "ShowClock Yes" "$clock_on"
+  printf '%-34s %12s\n' "ShowClock No" "$clock_off"
+  echo
+  frame_bytes
+}
+terminal_figures

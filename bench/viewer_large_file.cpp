@@ -1,10 +1,13 @@
 // The file viewer on a 1 GB text file of long and short lines, on the sim
 // host: the time to the first page, the time for PgDn to reach line 10,000,
-// and the peak memory against the shell's own without the viewer. The file
-// is written into a temporary directory of its own and removed afterwards.
+// End and a search to the last line, and the peak memory against the
+// shell's own without the viewer; then the first page of a 2 GB line
+// without an end. The files are written into a temporary directory of their
+// own and removed afterwards.
 //
-//   bench_viewer_large_file --write FILE   only writes that file, for
-//                                          bench/compare.sh
+//   bench_viewer_large_file --write FILE [GB]   only writes that file (of
+//                                               1 GB unless said), for
+//                                               bench/compare.sh
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -22,8 +25,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr uint64_t FileBytes = 1ULL << 30;
+constexpr uint64_t Gigabyte = 1ULL << 30;
 constexpr int PageDownsToLine10000 = (10000 - 14) / 14 + 1;
+const std::string LastLine = "the needle, on the last line";
 
 double millisSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -54,23 +58,24 @@ void writeMenu(const std::string& dir) {
       << padded("A gigabyte of text", 50) << padded("", 25);
 }
 
-// One line of a gigabyte, without a line end: the worst case of the line
-// reader, which must read all of it to find where it ends.
+// Two gigabytes of one line without an end, sparse (no room on the disk):
+// the worst case of the line reader, which must read all of it to find
+// where the line ends.
 void writeOneLineFile(const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  const std::string chunk(1 << 20, 'x');
-  for (uint64_t written = 0; written < FileBytes; written += chunk.size()) out << chunk;
+  std::ofstream(path, std::ios::binary) << "The first line runs on";
+  std::filesystem::resize_file(path, 2 * Gigabyte);
 }
 
 // Numbered lines: nine short ones, then one of 3,000 characters with tabs,
-// until the file holds a gigabyte.
-void writeBigFile(const std::string& path) {
+// until the file holds that many gigabytes; then the one line that holds
+// the needle a search looks for.
+void writeBigFile(const std::string& path, uint64_t gigabytes = 1) {
   std::ofstream out(path, std::ios::binary);
   std::string longTail;
   for (int i = 0; i < 300; ++i) longTail += "long\tline ";
   std::string chunk;
   uint64_t written = 0;
-  for (uint64_t line = 1; written < FileBytes; ++line) {
+  for (uint64_t line = 1; written < gigabytes * Gigabyte; ++line) {
     char number[16];
     std::snprintf(number, sizeof number, "%08llu ", static_cast<unsigned long long>(line));
     chunk += number;
@@ -82,6 +87,7 @@ void writeBigFile(const std::string& path) {
       chunk.clear();
     }
   }
+  out << chunk << LastLine << "\r\n";
 }
 
 struct Run {
@@ -101,8 +107,8 @@ struct Run {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--write") {
-    writeBigFile(argv[2]);
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--write") {
+    writeBigFile(argv[2], argc == 4 ? std::stoull(argv[3]) : 1);
     return 0;
   }
   char name[] = "/tmp/porticor-viewer-bench-XXXXXX";
@@ -133,15 +139,39 @@ int main(int argc, char** argv) {
   });
   viewing.host.at(2.5);
   for (int i = 0; i < PageDownsToLine10000; ++i) viewing.host.press(platform::scan::PageDown);
+  // Where line 10,000 is on the screen; then End, and a search from the top
+  // for the text of the last line.
+  auto textRow = [](platform::VirtualPc& pc, int row) {
+    std::string text;
+    for (int c = 9; c < 9 + 66; ++c) text += static_cast<char>(pc.video().character(row, c));
+    return text;
+  };
+  int line10000Row = 0;
+  double endMs = 0, searchMs = 0;
+  std::string endRow, foundRow;
   viewing.host.at(200).call([&](platform::VirtualPc& pc) {
     pageDownsMs = millisSince(start);
-    for (int c = 9; c < 9 + 8; ++c) bottomRow += static_cast<char>(pc.video().character(20, c));
+    for (int r = 7; r <= 20; ++r)
+      if (textRow(pc, r).rfind("00010000 ", 0) == 0) line10000Row = r;
   });
-  viewing.host.at(201).press(platform::scan::Esc);
+  viewing.host.at(201).call([&](platform::VirtualPc&) { start = Clock::now(); }).press(platform::scan::End);
+  viewing.host.at(202).call([&](platform::VirtualPc& pc) {
+    endMs = millisSince(start);
+    endRow = textRow(pc, 20);
+  });
+  viewing.host.at(202.5).press(platform::scan::Home);
+  viewing.host.at(203)
+      .call([&](platform::VirtualPc&) { start = Clock::now(); })
+      .key({platform::scan::F, platform::mod::Ctrl, 0})
+      .type("needle\r");
+  viewing.host.at(204).call([&](platform::VirtualPc& pc) {
+    searchMs = millisSince(start);
+    foundRow = textRow(pc, 7);
+  });
+  viewing.host.at(205).press(platform::scan::Esc);
   viewing.run();
   const long viewerRssKb = peakRssKb();
 
-  // The same gigabyte as one line: only its first 32,767 characters are held.
   writeOneLineFile(dir + "/big.txt");
   resetPeakRss();
   Run oneLine(dir);
@@ -154,11 +184,14 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir);
 
   std::printf("first page: %.2f ms (top row \"%.20s...\")\n", firstPageMs, firstRow.c_str());
-  std::printf("%d x PgDn to line %s: %.2f ms (%.3f ms each)\n", PageDownsToLine10000, bottomRow.c_str(), pageDownsMs,
-              pageDownsMs / PageDownsToLine10000);
+  std::printf("%d x PgDn, line 10,000 on row %d: %.2f ms (%.3f ms each)\n", PageDownsToLine10000, line10000Row,
+              pageDownsMs, pageDownsMs / PageDownsToLine10000);
+  std::printf("End: %.2f ms (bottom row \"%.28s\")\n", endMs, endRow.c_str());
+  std::printf("search from the top to the last line: %.0f ms (top row \"%.28s\")\n", searchMs, foundRow.c_str());
   std::printf("peak RSS: menu alone %ld KB, with the viewer %ld KB (+%ld KB)\n", menuRssKb, viewerRssKb,
               viewerRssKb - menuRssKb);
-  std::printf("a 1 GB line: first page %.0f ms, peak RSS %ld KB (+%ld KB)\n", oneLineMs, oneLineRssKb,
-              oneLineRssKb - menuRssKb);
-  return bottomRow == "00010000" ? 0 : 2;
+  std::printf("a 2 GB line without an end: the whole first page %.0f ms, peak RSS %ld KB (+%ld KB)\n", oneLineMs,
+              oneLineRssKb, oneLineRssKb - menuRssKb);
+  const bool right = line10000Row == 10 && endRow.rfind(LastLine, 0) == 0 && foundRow.rfind(LastLine, 0) == 0;
+  return right ? 0 : 2;
 }

@@ -6,8 +6,6 @@ namespace fuzzing {
 
 using namespace platform;
 
-std::string bytesOf(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
-
 void writeMenu(testkit::ShellRun& run) {
   run.writeMenu({{"Run", {"echo run"}, "Runs a command", ""},
                  {"-Tools", {}, "Opens a sub-menu", ""},

@@ -13,7 +13,9 @@
 namespace fuzzing {
 
 // The fuzz input as bytes.
-std::string bytesOf(const uint8_t* data, size_t size);
+inline std::string bytesOf(const uint8_t* data, size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 // MENU.MNU and MENU.MN2 with an option of each kind: a command, a sub-menu
 // of two and a "%" view of notes.txt.

@@ -55,10 +55,12 @@ void Blanker::blankWithMessageOrNothing() {
   const bool showMessage = app_.state.BlankKind == "Message" && !toolkit::TrimRight(message).empty();
   // A key (consumed), a button or a scheduled operation ends the blank;
   // moving the mouse does not.
+  int checkedSecond = static_cast<int>(app_.pc.now().microsOfDay / 1'000'000);
   do {
     reply = app_.pc.readKeyText();
     if (showMessage) tk.MoveBlankMessage(message, BlankFirstStep);
-    app_.schedule.checkSchedule();
+    app_.schedule.checkSchedule(checkedSecond);
+    checkedSecond = static_cast<int>(app_.pc.now().microsOfDay / 1'000'000);
     app_.loop.LastMouse = tk.ReadPointer();
     if (app_.loop.LastMouse.buttons != 0) reply.assign(1, ' ');  // a button counts as a key
   } while (reply.empty());

@@ -1,12 +1,15 @@
 #include "terminal.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -105,17 +108,26 @@ std::string colourParameters(ColourDepth depth, uint8_t ega, bool background) {
   return {};
 }
 
-CellLayout layoutFor(int cols, int rows) {
+Glyphs glyphsFor(const char* codeset, ColourDepth depth) {
+  if (codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0))
+    return Glyphs::HalfBlocks;
+  return depth == ColourDepth::Mono ? Glyphs::Ascii : Glyphs::Blanks;
+}
+
+CellLayout layoutFor(int cols, int rows, int perCell) {
   CellLayout l;
   l.cols = std::max(cols, 1);
   l.rows = std::max(rows, 1);
-  const int halves = 2 * l.rows;
-  // Half-cells are about square (a cell is about twice as high as wide).
-  int width = static_cast<int>(std::lround(halves * 4.0 / 3.0));
+  l.perCell = perCell == 1 ? 1 : 2;
+  const int halves = l.perCell * l.rows;
+  // Half-cells are about square (a cell is about twice as high as wide); a
+  // picture row of whole cells is two columns high.
+  const double rowHeight = 2.0 / l.perCell;
+  int width = static_cast<int>(std::lround(halves * rowHeight * 4.0 / 3.0));
   int height = halves;
   if (width > l.cols) {
     width = l.cols;
-    height = std::min(halves, static_cast<int>(std::lround(l.cols * 3.0 / 4.0)));
+    height = std::min(halves, static_cast<int>(std::lround(l.cols * 3.0 / 4.0 / rowHeight)));
   }
   l.width = std::max(width, 1);
   l.heightHalves = std::max(height, 1);
@@ -127,10 +139,11 @@ CellLayout layoutFor(int cols, int rows) {
 // ---------------------------------------------------------------------------
 // TerminalCanvas
 
-void TerminalCanvas::configure(int cols, int rows, ColourDepth depth) {
-  layout_ = layoutFor(cols, rows);
+void TerminalCanvas::configure(int cols, int rows, ColourDepth depth, Glyphs glyphs) {
+  layout_ = layoutFor(cols, rows, glyphs == Glyphs::Blanks ? 1 : 2);
   depth_ = depth;
-  halves_.assign(static_cast<size_t>(layout_.cols) * layout_.rows * 2, 0);
+  glyphs_ = glyphs;
+  halves_.assign(static_cast<size_t>(layout_.cols) * layout_.rows * layout_.perCell, 0);
   shown_.assign(static_cast<size_t>(layout_.cols) * layout_.rows, Cell{});
   changed_.assign(shown_.size(), 0);
   pending_.assign(static_cast<size_t>(layout_.width) * layout_.heightHalves, 0);
@@ -205,7 +218,7 @@ void TerminalCanvas::resample(const Framebuffer& frame, int u, int v) {
   uint8_t& half = halves_[static_cast<size_t>(halfRow) * layout_.cols + col];
   if (half == colour) return;
   half = colour;
-  changed_[static_cast<size_t>(halfRow / 2) * layout_.cols + col] = 1;
+  changed_[static_cast<size_t>(halfRow / layout_.perCell) * layout_.cols + col] = 1;
 }
 
 // A drawn pixel lies within half a pixel of the exact line, across its major
@@ -254,8 +267,18 @@ void TerminalCanvas::sample(const Framebuffer& frame, const FrameChanges& change
 }
 
 TerminalCanvas::Cell TerminalCanvas::cellFor(const Palette& palette, int col, int row) const {
-  const uint8_t top = halfCell(col, 2 * row), bottom = halfCell(col, 2 * row + 1);
   Cell cell;
+  if (glyphs_ == Glyphs::Blanks) {
+    cell.glyph = Space;
+    cell.bg = palette.egaIndex(halfCell(col, row));
+    return cell;
+  }
+  const uint8_t top = halfCell(col, 2 * row), bottom = halfCell(col, 2 * row + 1);
+  if (glyphs_ == Glyphs::Ascii) {
+    cell.glyph = top ? (bottom ? Space : '"') : (bottom ? '_' : Space);
+    cell.inverse = top && bottom;
+    return cell;
+  }
   if (depth_ == ColourDepth::Mono) {
     cell.glyph = top ? (bottom ? FullBlock : UpperHalf) : (bottom ? LowerHalf : Space);
     return cell;
@@ -291,6 +314,7 @@ void TerminalCanvas::encode(const Palette& palette, std::string& out, bool full)
   // A new palette can change any cell's colours.
   const bool lookAtAll = full || !encodedAll_ || palette != encodedPalette_;
   int16_t fg = -1, bg = -1;  // after the reset below: the terminal's defaults
+  bool inverse = false;
   out += "\x1b[0m";
   int curRow = -1, curCol = -1;
   for (int r = 0; r < rows; ++r) {
@@ -313,6 +337,11 @@ void TerminalCanvas::encode(const Palette& palette, std::string& out, bool full)
         if (!params.empty()) params += ';';
         params += background_[cell.bg];
         bg = cell.bg;
+      }
+      if (cell.inverse != inverse) {
+        if (!params.empty()) params += ';';
+        params += cell.inverse ? "7" : "27";
+        inverse = cell.inverse;
       }
       if (!params.empty()) out += "\x1b[" + params + "m";
       appendUtf8(out, cell.glyph);
@@ -341,6 +370,9 @@ std::unique_ptr<TerminalPresenter> TerminalPresenter::create() {
     colours = std::strstr(term, "256color") ? 256 : 8;
   }
   const ColourDepth depth = colourDepth(std::getenv("NO_COLOR"), std::getenv("COLORTERM"), colours);
+  // The characters the terminal takes are those of the locale's codeset.
+  setlocale(LC_CTYPE, "");
+  const Glyphs glyphs = glyphsFor(nl_langinfo(CODESET), depth);
   int in = -1;
   bool owns = false;
   if (isatty(STDIN_FILENO)) {
@@ -349,11 +381,11 @@ std::unique_ptr<TerminalPresenter> TerminalPresenter::create() {
     in = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
     owns = in >= 0;
   }
-  return std::make_unique<TerminalPresenter>(in, STDOUT_FILENO, owns, depth);
+  return std::make_unique<TerminalPresenter>(in, STDOUT_FILENO, owns, depth, glyphs);
 }
 
-TerminalPresenter::TerminalPresenter(int inFd, int outFd, bool ownsIn, ColourDepth depth)
-    : in_(inFd), out_(outFd), ownsIn_(ownsIn), depth_(depth) {}
+TerminalPresenter::TerminalPresenter(int inFd, int outFd, bool ownsIn, ColourDepth depth, Glyphs glyphs)
+    : in_(inFd), out_(outFd), ownsIn_(ownsIn), depth_(depth), glyphs_(glyphs) {}
 
 TerminalPresenter::~TerminalPresenter() {
   close();
@@ -388,7 +420,7 @@ void TerminalPresenter::configureFromSize() {
     cols = size.ws_col;
     rows = size.ws_row;
   }
-  canvas_.configure(cols, rows, depth_);
+  canvas_.configure(cols, rows, depth_, glyphs_);
 }
 
 void TerminalPresenter::present(const Framebuffer& frame, const Palette& palette, const FrameChanges& changes) {

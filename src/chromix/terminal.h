@@ -36,19 +36,32 @@ std::string colourParameters(ColourDepth depth, uint8_t ega, bool background);
 // The xterm 256-colour index (16-255, cube or grey ramp) nearest to a colour.
 int nearestXterm256(Rgb colour);
 
+// What the cells are drawn with. The half-block characters (two picture
+// rows a cell) need a UTF-8 locale; with any other codeset a cell is a
+// coloured blank (one picture row a cell), or, without colours, an ASCII
+// look-alike of the half-blocks with a blank in reverse video for the full
+// block, which every terminal shows.
+enum class Glyphs { HalfBlocks, Blanks, Ascii };
+
+// The glyphs for the locale's codeset (nl_langinfo(CODESET), null when
+// unknown) at a depth.
+Glyphs glyphsFor(const char* codeset, ColourDepth depth);
+
 // Where the picture lies in a terminal of cols x rows cells, counted in
-// half-cells: a 4:3 area of square half-cells, centred, the rest black bars.
+// half-cells (or in cells, when a cell holds one picture row): a 4:3 area
+// of square half-cells, centred, the rest black bars.
 struct CellLayout {
   int cols = 0, rows = 0;            // the terminal in cells
+  int perCell = 2;                   // picture rows a cell holds: 2 or 1
   int left = 0, width = 0;           // picture columns
-  int topHalf = 0, heightHalves = 0;  // picture half-rows
+  int topHalf = 0, heightHalves = 0;  // picture rows (half-rows when perCell is 2)
 };
-CellLayout layoutFor(int cols, int rows);
+CellLayout layoutFor(int cols, int rows, int perCell = 2);
 
 // The half-cell picture and its encoding into escape sequences.
 class TerminalCanvas {
  public:
-  void configure(int cols, int rows, ColourDepth depth);
+  void configure(int cols, int rows, ColourDepth depth, Glyphs glyphs = Glyphs::HalfBlocks);
   const CellLayout& layout() const { return layout_; }
 
   // Scales the framebuffer down into the half-cells: a half-cell shows the
@@ -58,7 +71,8 @@ class TerminalCanvas {
   // the half-cells that `changes` can have touched are worked out again; the
   // result is the same as scaling down the whole framebuffer.
   void sample(const Framebuffer& frame, const FrameChanges& changes = {});
-  // The colour number of a half-cell (0 outside the picture).
+  // The colour number of a half-cell, or of a cell that holds one picture
+  // row (0 outside the picture).
   uint8_t halfCell(int col, int halfRow) const {
     return halves_[static_cast<size_t>(halfRow) * layout_.cols + col];
   }
@@ -72,6 +86,7 @@ class TerminalCanvas {
   struct Cell {
     uint32_t glyph = 0;  // code point; 0 = never drawn
     int16_t fg = -1, bg = -1;
+    bool inverse = false;
     bool operator==(const Cell&) const = default;
   };
   Cell cellFor(const Palette& palette, int col, int row) const;
@@ -83,6 +98,7 @@ class TerminalCanvas {
 
   CellLayout layout_;
   ColourDepth depth_ = ColourDepth::Mono;
+  Glyphs glyphs_ = Glyphs::HalfBlocks;
   std::vector<uint8_t> halves_;
   std::vector<Cell> shown_;
   std::vector<uint8_t> changed_;  // a terminal cell whose half-cells changed since the last encode
@@ -101,9 +117,9 @@ class TerminalCanvas {
 class TerminalPresenter : public Presenter {
  public:
   // A presenter when standard output is a terminal, else null. Depth from
-  // the environment and terminfo.
+  // the environment and terminfo, glyphs from the locale.
   static std::unique_ptr<TerminalPresenter> create();
-  TerminalPresenter(int inFd, int outFd, bool ownsIn, ColourDepth depth);
+  TerminalPresenter(int inFd, int outFd, bool ownsIn, ColourDepth depth, Glyphs glyphs);
   ~TerminalPresenter() override;
 
   ColourDepth depth() const { return depth_; }
@@ -123,6 +139,7 @@ class TerminalPresenter : public Presenter {
   int in_, out_;
   bool ownsIn_;
   ColourDepth depth_;
+  Glyphs glyphs_;
   bool active_ = false;
   bool haveSaved_ = false;  // the terminal settings could be read
   termios saved_{};

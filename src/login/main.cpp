@@ -19,6 +19,8 @@
 #include <cstring>
 #include <string>
 
+#include "version/version.h"
+
 namespace {
 
 const char* const Program = "porticor-login";

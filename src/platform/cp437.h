@@ -20,10 +20,6 @@ std::optional<uint8_t> cp437ForGlyph(char32_t character);
 // the glyphs of the control codes are not keys.
 std::optional<uint8_t> unicodeToCp437(char32_t character);
 
-// The glyph shown for a character that has none in code page 437: an
-// inverted question mark (A8h), as close as the page comes to U+FFFD.
-constexpr uint8_t Cp437Replacement = 0xA8;
-
 // Appends the UTF-8 form of a character.
 void appendUtf8(std::string& out, char32_t character);
 

@@ -146,6 +146,10 @@ std::string Dos::hostCommand(const std::string& text) const { return cp437ToHost
 
 std::string Dos::hostArgument(const std::string& word) const { return names_.hostWord(word); }
 
+std::string Dos::directoryAsFound(const std::string& dosDirectory) const {
+  return names_.dosPathAsFound(dir_, dosDirectory);
+}
+
 void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string> names) {
   overlay_.use(std::move(stateDirectory), std::move(names));
 }
@@ -187,9 +191,20 @@ DosFile Dos::create(const std::string& name, int& error) {
   }
   if ((error = pc_.host().injectedFault(FileOp::Create, path))) return {};
   names_.directoryChanged();
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Emptied only when it holds something: truncating even an empty file
+  // makes the file system write what follows out to the disk at the close,
+  // where it could have stayed in memory until the next start empties the
+  // file again (doit.bat, at every run); and emptying a file whose contents
+  // reached the disk frees its blocks, which may wait for the device.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = dosErrorFromErrno(errno);
+    return {};
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || (st.st_size != 0 && ::ftruncate(fd, 0) != 0)) {
+    error = dosErrorFromErrno(errno);
+    ::close(fd);
     return {};
   }
   error = 0;
@@ -262,11 +277,15 @@ SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, S
   splitDosPath(spec, dirPart, pattern);
   if (pattern.empty()) pattern = "*.*";
   std::string hostDir = dirPart.empty() ? dir_ : names_.hostPathFor(dir_, dirPart);
-  const std::vector<std::string>* names = names_.readDirectory(hostDir);
-  if (!names) return {errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : doserr::AccessDenied, -1};
+  const std::vector<std::string>* read = names_.readDirectory(hostDir);
+  if (!read) return {errno == ENOENT || errno == ENOTDIR ? doserr::PathNotFound : doserr::AccessDenied, -1};
+  // In byte order, so that names told apart by a number get the same
+  // numbers in every search.
+  std::vector<std::string> names = *read;
+  std::sort(names.begin(), names.end());
   bool wild = pattern.find_first_of("*?") != std::string::npos;
   const HostEncoding encoding = names_.encoding();
-  for (const std::string& n : *names) {
+  for (const std::string& n : names) {
     // A name with a control character in it (a newline, ESC) is not
     // listed: it could not be shown, typed or passed on as the name it is.
     if (holdsControlCharacter(n, encoding)) continue;
@@ -400,7 +419,8 @@ int Dos::exec(const std::string& program, const std::string& commandTail) {
   std::vector<std::string> argv{program};
   size_t i = commandTail.find_first_not_of(' ');
   if (i != std::string::npos) {
-    std::string tail = commandTail.substr(i);
+    // The program's command line leaves in the host's encoding.
+    std::string tail = hostCommand(commandTail.substr(i));
     if (!tail.empty() && tail.back() == '\r') tail.pop_back();
     if (tail.size() >= 2 && tail[0] == '/' && std::toupper(static_cast<unsigned char>(tail[1])) == 'C') {
       std::string command = tail.size() > 2 ? tail.substr(tail[2] == ' ' ? 3 : 2) : "";

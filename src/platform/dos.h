@@ -108,6 +108,9 @@ class Dos {
   // A word the user typed or picked, in the host's encoding; a name this
   // DOS listed comes back as the host's own bytes.
   std::string hostArgument(const std::string& word) const;
+  // A directory of a DOS path spelt as the host spells it, "/" after each
+  // name ("sub\\" may be "Sub/").
+  std::string directoryAsFound(const std::string& dosDirectory) const;
 
   // The files of these names (DOS wildcards) are written to the state
   // directory and read from there first (write_overlay.h).

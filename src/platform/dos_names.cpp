@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "platform/host.h"
 
@@ -16,6 +17,21 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool hasDrivePrefix(const std::string& p) {
   return p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]));
+}
+
+// The components of a DOS path without its drive prefix, and whether it
+// starts at the root.
+std::vector<std::string> components(const std::string& dosPath, bool& fromRoot) {
+  const std::string p = hasDrivePrefix(dosPath) ? dosPath.substr(2) : dosPath;
+  fromRoot = !p.empty() && isSeparator(p[0]);
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < p.size();) {
+    size_t end = i;
+    while (end < p.size() && !isSeparator(p[end])) ++end;
+    if (end > i) parts.push_back(p.substr(i, end - i));
+    i = end + 1;
+  }
+  return parts;
 }
 
 // Letter case does not tell DOS names apart: A-Z as a-z.
@@ -34,6 +50,17 @@ std::string numbered(const std::string& name, int n) {
 
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+// A file system stamps a change with a clock that advances in steps of a
+// few milliseconds: a directory changed that recently may change again
+// under the same stamp, so what was read of it then is not kept.
+bool changedJustNow(const timespec& modified) {
+  constexpr int64_t StampStepNanos = 20'000'000;
+  timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const int64_t age = (static_cast<int64_t>(now.tv_sec) - modified.tv_sec) * 1'000'000'000 + (now.tv_nsec - modified.tv_nsec);
+  return age < StampStepNanos;
+}
+
 }  // namespace
 
 HostEncoding NameTable::encoding() const { return host_.textEncoding(); }
@@ -44,7 +71,7 @@ const std::vector<std::string>* NameTable::readDirectory(const std::string& host
   Listing fresh;
   struct stat st;
   if (::fstat(::dirfd(d), &st) == 0) {
-    fresh.valid = true;
+    fresh.valid = !changedJustNow(st.st_mtim);
     fresh.device = st.st_dev;
     fresh.inode = st.st_ino;
     fresh.modified = st.st_mtim;
@@ -55,15 +82,22 @@ const std::vector<std::string>* NameTable::readDirectory(const std::string& host
     if (n != "." && n != "..") fresh.names.push_back(std::move(n));
   }
   ::closedir(d);
-  std::sort(fresh.names.begin(), fresh.names.end());
   const HostEncoding hostEncoding = encoding();
   for (const std::string& n : fresh.names) {
     bool exact;
     const std::string dos = hostToCp437(n, hostEncoding, exact);
     if (exact) fresh.byFoldedName.emplace(folded(dos), n);
   }
-  listing_ = std::move(fresh);
-  return &listing_.names;
+  Listing* kept = listingRead(hostDir);
+  if (!kept) kept = &listings_.emplace_back();
+  *kept = std::move(fresh);
+  return &kept->names;
+}
+
+NameTable::Listing* NameTable::listingRead(const std::string& hostDir) {
+  for (Listing& listing : listings_)
+    if (listing.dir == hostDir) return &listing;
+  return nullptr;
 }
 
 const NameTable::Listing* NameTable::listingOf(const std::string& hostDir) {
@@ -71,17 +105,18 @@ const NameTable::Listing* NameTable::listingOf(const std::string& hostDir) {
   if (::stat(hostDir.empty() ? "." : hostDir.c_str(), &st) != 0) return nullptr;
   // A directory's time of change moves with every name made, renamed or
   // removed in it, by any program.
-  if (listing_.valid && listing_.dir == hostDir && listing_.device == st.st_dev &&
-      listing_.inode == st.st_ino && sameTime(listing_.modified, st.st_mtim))
-    return &listing_;
-  return readDirectory(hostDir) ? &listing_ : nullptr;
+  const Listing* kept = listingRead(hostDir);
+  if (kept && kept->valid && kept->device == st.st_dev && kept->inode == st.st_ino &&
+      sameTime(kept->modified, st.st_mtim))
+    return kept;
+  return readDirectory(hostDir) ? listingRead(hostDir) : nullptr;
 }
 
 std::string NameTable::dosName(const std::string& hostDir, const std::string& hostName) {
   bool exact;
   const std::string dos = hostToCp437(hostName, encoding(), exact);
   if (exact) return dos;
-  const Listing* in = listing_.dir == hostDir ? &listing_ : nullptr;
+  const Listing* in = listingRead(hostDir);
   for (int n = 1;; ++n) {
     const std::string candidate = n == 1 ? dos : numbered(dos, n);
     const std::string key = folded(candidate);
@@ -125,28 +160,29 @@ bool namesOtherDrive(const std::string& p) {
 }
 
 std::string NameTable::hostPathFor(const std::string& currentDir, const std::string& dosPath) {
-  std::string p = hasDrivePrefix(dosPath) ? dosPath.substr(2) : dosPath;
-  std::string result;
-  size_t i = 0;
-  if (!p.empty() && isSeparator(p[0])) {
-    result = "/";
-    while (i < p.size() && isSeparator(p[i])) ++i;
-  } else {
-    result = currentDir.empty() ? "." : currentDir;
-  }
-  while (i < p.size()) {
-    size_t j = i;
-    while (j < p.size() && !isSeparator(p[j])) ++j;
-    std::string component = p.substr(i, j - i);
-    if (!component.empty()) {
-      std::string matched = matchComponent(result, component);
-      if (result != "/") result += "/";
-      result += matched;
-    }
-    i = j;
-    while (i < p.size() && isSeparator(p[i])) ++i;
+  bool fromRoot;
+  const std::vector<std::string> parts = components(dosPath, fromRoot);
+  std::string result = fromRoot ? "/" : currentDir.empty() ? "." : currentDir;
+  for (const std::string& component : parts) {
+    const std::string matched = matchComponent(result, component);
+    if (result != "/") result += "/";
+    result += matched;
   }
   return result;
+}
+
+std::string NameTable::dosPathAsFound(const std::string& currentDir, const std::string& dosPath) {
+  bool fromRoot;
+  const std::vector<std::string> parts = components(dosPath, fromRoot);
+  std::string host = fromRoot ? "/" : currentDir.empty() ? "." : currentDir;
+  std::string dos = fromRoot ? "/" : "";
+  for (const std::string& component : parts) {
+    const std::string matched = matchComponent(host, component);
+    dos += (component == "." || component == ".." ? component : dosName(host, matched)) + "/";
+    if (host != "/") host += "/";
+    host += matched;
+  }
+  return dos;
 }
 
 void splitDosPath(const std::string& dosPath, std::string& directory, std::string& name) {

@@ -31,11 +31,17 @@ class NameTable {
   // (an exact match wins); a component that does not exist keeps the
   // letters as written, so a new file gets the name it was given.
   std::string hostPathFor(const std::string& currentDir, const std::string& dosPath);
+  // A DOS path spelt as the host spells the names it leads through (their
+  // letter case; a remembered name's DOS form), with "/" after each and no
+  // drive prefix: the directory of a picked name, for a host command.
+  std::string dosPathAsFound(const std::string& currentDir, const std::string& dosPath);
 
-  // The names in a host directory, read afresh, in byte order (valid until
-  // the next call); null with errno set when it cannot be read.
+  // The names in a host directory, read afresh, in the order the system
+  // gives them (valid until the next call); null with errno set when it
+  // cannot be read.
   const std::vector<std::string>* readDirectory(const std::string& hostDir);
-  // The DOS form of a name in a directory read by readDirectory.
+  // The DOS form of a name in the directory readDirectory read last. Names
+  // told apart by "~n" get their numbers in the order they are asked for.
   std::string dosName(const std::string& hostDir, const std::string& hostName);
 
   // A word the user typed or picked, in the host's encoding: each path
@@ -43,13 +49,15 @@ class NameTable {
   std::string hostWord(const std::string& word) const;
 
   // The shell changed a directory (created, renamed or removed a file, or
-  // ran a program that may have): what was read of it is read again.
-  void directoryChanged() { listing_.valid = false; }
+  // ran a program that may have): what was read of any is read again.
+  void directoryChanged() {
+    for (Listing& listing : listings_) listing.valid = false;
+  }
 
   HostEncoding encoding() const;
 
  private:
-  // What was last read of one directory, kept while the directory is
+  // What was last read of a directory, kept while the directory is
   // unchanged: the start-up's look-ups of files that do not exist read it
   // once, not once each.
   struct Listing {
@@ -63,10 +71,13 @@ class NameTable {
     std::unordered_map<std::string, std::string> byFoldedName;
   };
   const Listing* listingOf(const std::string& hostDir);
+  Listing* listingRead(const std::string& hostDir);
   std::string matchComponent(const std::string& dir, const std::string& component);
 
   const Host& host_;
-  Listing listing_;
+  // One for each directory looked into: the menu directory, the state
+  // directory beside it, a directory of a file specification.
+  std::vector<Listing> listings_;
   // The case-folded DOS form of each remembered name -> the host's name.
   std::unordered_map<std::string, std::string> remembered_;
 };

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -11,12 +12,11 @@
 namespace platform {
 
 HostEncoding localeEncoding() {
-  // The environment's locale is set for a moment and the program's own put
-  // back (a separate locale object would do, but a statically linked
-  // program finds no codeset through one).
-  const char* current = ::setlocale(LC_CTYPE, nullptr);
-  const std::string own = current ? current : "C";
-  const bool utf8 = ::setlocale(LC_CTYPE, "") && std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
+  // The environment's locale is made the program's for a moment and the
+  // program's own put back. (A statically linked program's newlocale does
+  // not find the locale that setlocale does.)
+  const std::string own = ::setlocale(LC_CTYPE, nullptr);
+  const bool utf8 = ::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
   ::setlocale(LC_CTYPE, own.c_str());
   return utf8 ? HostEncoding::Utf8 : HostEncoding::Bytes;
 }
@@ -69,7 +69,8 @@ std::string cp437ToHost(std::string_view text, HostEncoding encoding) {
 
 std::string hostToCp437(std::string_view text, HostEncoding encoding, bool& exact) {
   exact = true;
-  if (encoding == HostEncoding::Bytes) return std::string(text);
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (encoding == HostEncoding::Bytes || ascii) return std::string(text);
   std::string dos;
   dos.reserve(text.size());
   for (size_t i = 0; i < text.size();) {

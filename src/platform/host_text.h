@@ -10,9 +10,9 @@ namespace platform {
 
 enum class HostEncoding { Utf8, Bytes };
 
-// The encoding of the codeset of the locale the environment names (LC_ALL,
-// LC_CTYPE, LANG), whatever locale the program itself has set; not to be
-// called while another thread uses the locale.
+// The encoding of the codeset of the user's locale (LC_ALL, LC_CTYPE, LANG),
+// looked up without making it the program's own; Bytes when that locale is
+// not installed.
 HostEncoding localeEncoding();
 
 // The glyph that stands for a character of a host name that code page 437

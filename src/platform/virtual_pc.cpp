@@ -203,10 +203,13 @@ void VirtualPc::idle() {
   // A program that read the tick count since it last waited may be counting
   // ticks; any other watches the time of day to the second at most (the
   // shell's clock and its once-a-second work), so nothing it can see
-  // changes before the next second: an idle menu wakes once a second.
+  // changes before the next second: an idle menu wakes once a second, or
+  // when the program said that nothing changes before a later time.
   const int64_t now = host_.now().microsOfDay;
-  const int64_t deadline = ticksWatched_ ? tickStart(ticksAt(now) + 1) : (now / 1'000'000 + 1) * 1'000'000;
+  int64_t deadline = ticksWatched_ ? tickStart(ticksAt(now) + 1) : (now / 1'000'000 + 1) * 1'000'000;
+  if (quietUntil_ && !ticksWatched_) deadline = std::max(deadline, *quietUntil_);
   ticksWatched_ = false;
+  quietUntil_.reset();
   host_.waitForInput(*this, deadline);
   host_.pollInput(*this);
 }
@@ -235,6 +238,7 @@ void VirtualPc::handOffTypeAhead() const {
   if (!path || !*path) return;
   std::string text = pendingTypeAhead();
   if (text.empty()) return;
+  std::replace(text.begin(), text.end(), '\r', '\n');
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 

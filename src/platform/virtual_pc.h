@@ -106,13 +106,18 @@ class VirtualPc {
   // tick when it has read the tick count since it last waited, else for the
   // next second.
   void idle();
+  // The program shows nothing that changes before this time of day
+  // (microseconds; may lie past midnight): the next idle wait that would end
+  // at the next second lasts until then, unless input comes first.
+  void quietUntil(int64_t microsOfDay) { quietUntil_ = microsOfDay; }
   // Shows the screen as it is (one step of an exploding window).
   void presentStep() { host_.presentStep(*this); }
 
   // The characters still waiting in the type-ahead buffer, oldest first.
   std::string pendingTypeAhead() const;
   // At the end of the process: hands the waiting keys to the session that
-  // started it, through the file named by PORTICOR_TYPEAHEAD when set.
+  // started it, through the file named by PORTICOR_TYPEAHEAD when set, with
+  // a line feed for each Enter, so that a shell reads them a line at a time.
   void handOffTypeAhead() const;
 
  private:
@@ -133,6 +138,7 @@ class VirtualPc {
   std::optional<uint8_t> pendingScan_;
   int busyPolls_ = 0;
   bool ticksWatched_ = false;  // timerTicks() read since the last idle()
+  std::optional<int64_t> quietUntil_;  // for the next idle() only
   uint64_t emptyReadGeneration_ = ~0ULL;  // the screen's generation at the last empty key read
 };
 

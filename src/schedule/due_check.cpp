@@ -1,5 +1,7 @@
 // Loading the schedule once per run and the due check that types an
 // operation's macro at second 00 of its minute.
+#include <cstdio>
+
 #include "shell/porticor.h"
 
 namespace shell {
@@ -7,6 +9,7 @@ namespace shell {
 namespace {
 
 const Text Frequencies = "DWMO";
+constexpr int kSecondsPerDay = 86'400;
 
 // Every test is exact and case-sensitive: a malformed item simply never matches.
 bool isDue(const ScheduledOperation& op, const Text& today, const Text& now) {
@@ -37,9 +40,12 @@ void Schedule::loadSchedule() {
   ScheduleLoaded = true;
 }
 
-void Schedule::checkSchedule() {
+void Schedule::checkSchedule(int previousSecond) {
   const Text today = toolkit::DosDateText(app_.pc);
-  const Text now = toolkit::DosTimeText(app_.pc);
+  Text now = toolkit::DosTimeText(app_.pc);
+  const int second = std::stoi(now.substr(0, 2)) * 3600 + std::stoi(now.substr(3, 2)) * 60 + std::stoi(now.substr(6, 2));
+  const int passed = (second - previousSecond + kSecondsPerDay) % kSecondsPerDay;
+  if (previousSecond >= 0 && passed > second % 60) now.replace(6, 2, "00");
   for (int i = 0; i < ScheduleCount; ++i) {
     const ScheduledOperation& op = ScheduleTable[i];
     if (!isDue(op, today, now)) continue;
@@ -47,6 +53,24 @@ void Schedule::checkSchedule() {
     app_.tk.TypeIntoKeyboard(app_.macros.MacroTexts[op.KeyNumber - 1]);
     return;
   }
+}
+
+// An operation can be due only at second 00 of its time: the earliest such
+// time still to come, today or tomorrow (its other rules are left to the check).
+int64_t Schedule::nextDueCheck() const {
+  const int64_t now = app_.pc.now().microsOfDay;
+  int64_t next = -1;
+  for (int i = 0; i < ScheduleCount; ++i) {
+    // A time the check never matches (" 8:30") wakes the program for nothing, once.
+    int hour = 0, minute = 0;
+    if (std::sscanf(ScheduleTable[i].DueTime.c_str(), "%2d:%2d", &hour, &minute) != 2 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59)
+      continue;
+    int64_t at = hour * 3'600'000'000LL + minute * 60'000'000LL;
+    if (at <= now) at += kSecondsPerDay * 1'000'000LL;
+    if (next < 0 || at < next) next = at;
+  }
+  return next;
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 // The schedule of auto.men, its due check and its view (Alt-A).
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "schedule/schedule_file.h"
@@ -17,7 +18,13 @@ class Schedule {
   explicit Schedule(Porticor& app) : app_(app) {}
   void loadSchedule();
   // Types the macro of the first operation due now; at most one per call.
-  void checkSchedule();
+  // `previousSecond` is the second of the day the caller last checked at
+  // (-1: none): when the clock went past this minute's second 00 since then
+  // (a late wake-up from :59 to :01), the check is made for second 00.
+  void checkSchedule(int previousSecond = -1);
+  // The time of day (microseconds, within a day from now) of the next
+  // second 00 at which an operation may be due; -1 when none can be.
+  int64_t nextDueCheck() const;
   void showSchedule();
 
   bool ScheduleLoaded = false;

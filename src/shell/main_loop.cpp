@@ -6,6 +6,15 @@ namespace shell {
 
 using platform::MouseState;
 
+namespace {
+// The longest the idle menu sleeps without the clock, so that a clock set
+// meanwhile is caught up with; a tick further from the last one than that
+// is a clock that was set, and counts as one second.
+constexpr int kLongestQuietSeconds = 3600;
+constexpr int kSecondsPerDay = 86'400;
+constexpr int64_t kMicrosPerSecond = 1'000'000;
+}  // namespace
+
 void MainLoop::mainLoop() {
   toolkit::Toolkit& tk = app_.tk;
   platform::VirtualPc& pc = app_.pc;
@@ -21,6 +30,8 @@ void MainLoop::mainLoop() {
   PendingKey.clear();
   PickedByClick = false;
   pc.video().setCursorPosition(0, 0);
+  // Time spent in a handler's window is not idle time.
+  LastTickSecond = currentSecond();
   if (tk.ReadPointer().buttons != 0) pc.waitTicks(5);
 
   for (;;) {
@@ -50,12 +61,34 @@ void MainLoop::mainLoop() {
   }
 }
 
+int MainLoop::currentSecond() const { return static_cast<int>(app_.pc.now().microsOfDay / kMicrosPerSecond); }
+
+void MainLoop::resetIdle() {
+  IdleSeconds = 0;
+  LastTickSecond = currentSecond();
+}
+
 MouseState MainLoop::keepClockRunning() {
   if (toolkit::DosTimeText(app_.pc) != LastTimeShown) secondTick();
   MouseState m = app_.tk.ReadPointer();
   if (m.column() != LastMouse.column() || m.row() != LastMouse.row()) resetIdle();
   LastMouse = m;
+  if (app_.settings.ShowClock() == "No") {
+    const int64_t next = nextWorkingTick();
+    if (next >= 0) app_.pc.quietUntil(next);
+  }
   return m;
+}
+
+int64_t MainLoop::nextWorkingTick() const {
+  if (!app_.schedule.ScheduleLoaded || LastTickSecond < 0) return -1;
+  const int64_t tick = LastTickSecond * kMicrosPerSecond;
+  int64_t next = app_.pc.now().microsOfDay + kLongestQuietSeconds * kMicrosPerSecond;
+  if (app_.settings.BlankEnabled() != "No")
+    next = std::min(next, tick + std::max(1, app_.state.BlankDelaySeconds - IdleSeconds) * kMicrosPerSecond);
+  const int64_t due = app_.schedule.nextDueCheck();
+  if (due >= 0) next = std::min(next, due);
+  return next;
 }
 
 bool MainLoop::waitForKeyOrButton() {
@@ -147,16 +180,22 @@ void MainLoop::secondTick() {
   platform::VirtualPc& pc = app_.pc;
   pc.video().setCursorShape({static_cast<uint8_t>(pc.video().cursorShape().start | 0x20),
                              pc.video().cursorShape().end});
-  ++IdleSeconds;
+  // Every second since the last tick counts: the idle menu may have slept
+  // through many, or woken late.
+  const int second = currentSecond();
+  const int previousSecond = LastTickSecond;
+  const int passed = previousSecond < 0 ? 1 : (second - previousSecond + kSecondsPerDay) % kSecondsPerDay;
+  IdleSeconds += passed >= 1 && passed <= kLongestQuietSeconds + 1 ? passed : 1;
+  LastTickSecond = second;
   Text timeText = app_.screen.formatTime();
   if (app_.settings.ShowClock() != "No") app_.screen.drawTime(timeText);
-  if (IdleSeconds == 1 && !app_.schedule.ScheduleLoaded) app_.schedule.loadSchedule();
+  if (!app_.schedule.ScheduleLoaded) app_.schedule.loadSchedule();
   if (app_.settings.ShowClock() != "No" && app_.screen.formatDate() != app_.screen.DateShown)
     app_.screen.drawDate();
   const platform::BiosDataArea& bda = pc.bda();
   if (app_.schedule.ScheduleLoaded &&
       (bda.word(platform::bda::BufferHead) & 0xFF) == (bda.word(platform::bda::BufferTail) & 0xFF))
-    app_.schedule.checkSchedule();
+    app_.schedule.checkSchedule(previousSecond);
   if (IdleSeconds >= app_.state.BlankDelaySeconds && app_.settings.BlankEnabled() != "No")
     app_.blanker.blankScreen();
   LastTimeShown = toolkit::DosTimeText(pc);

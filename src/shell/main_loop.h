@@ -18,7 +18,8 @@ class MainLoop {
   // click should start the loop again from its top.
   void mainLoop();
   void secondTick();
-  void resetIdle() { IdleSeconds = 0; }
+  // The idle count starts again from now.
+  void resetIdle();
   void returnToMenu();
   void invalidKeyHelp();
 
@@ -28,6 +29,10 @@ class MainLoop {
   // One pass of those waits: the tick when the second changed, resetIdle
   // when the mouse moved. Returns the mouse state read.
   platform::MouseState keepClockRunning();
+  // Without the clock shown: the time of the next tick with work to do (the
+  // blank delay's end, a scheduled operation's minute), so that the idle
+  // menu sleeps until then; -1 when every tick may have work.
+  int64_t nextWorkingTick() const;
 
   // The launch path for option n (ChosenOption).
   void launchOption(int n);
@@ -36,6 +41,9 @@ class MainLoop {
 
   int IdleSeconds = 0;
   Text LastTimeShown;
+  // The second of the day the idle count last counted to (-1: none yet): a
+  // tick counts the seconds since then, and the due check looks back to it.
+  int LastTickSecond = -1;
   int ChosenOption = 0;
   bool FromSubMenu = false;
   int SubRecordNumber = 0;
@@ -48,6 +56,7 @@ class MainLoop {
   void dispatchExtended(uint8_t scanCode);
   void dispatchCharacter(char key);
   int hitTest(const platform::MouseState& m) const;
+  int currentSecond() const;
   Porticor& app_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/dos_names.h"
 #include "shell/argument_words.h"
 #include "shell/porticor.h"
 
@@ -19,15 +18,13 @@ constexpr size_t MaxCaptionText = 44;
 void cursorTo(platform::VirtualPc& pc, int row, int col) { pc.video().setCursorPosition(row - 1, col - 1); }
 
 // A name picked from a specification with a directory lies in that
-// directory: it goes to the command with it, its separators as the host
-// writes them. A name that begins with "-" is given as ./-name, so that no
-// command takes a picked file for one of its options.
-Text pickedPath(const Text& spec, const Text& picked) {
+// directory: it goes to the command with it, spelt as the host spells it.
+// A name that begins with "-" is given as ./-name, so that no command takes
+// a picked file for one of its options.
+Text pickedPath(platform::Dos& dos, const Text& spec, const Text& picked) {
   Text directory, pattern;
   platform::splitDosPath(spec, directory, pattern);
-  if (directory.size() >= 2 && directory[1] == ':') directory.erase(0, 2);
-  for (char& c : directory)
-    if (c == '\\') c = '/';
+  directory = dos.directoryAsFound(directory);
   const Text name = toolkit::TrimRight(picked);
   if (directory.empty() && !name.empty() && name[0] == '-') directory = "./";
   return directory + name;
@@ -113,7 +110,7 @@ Text CommandAddition::editArgument(int row, int fieldCol, int width, Text& argum
       Text spec = "*.*";
       Text picked;
       if (!promptBox("Enter file spec: ", spec, 31) && !app_.filePicker.pickFile(spec, picked))
-        insertIntoField(argument, position, fieldFormOfName(pickedPath(spec, picked)), width);
+        insertIntoField(argument, position, fieldFormOfName(pickedPath(app_.pc.dos(), spec, picked)), width);
     } else if (exitKey.size() == 2) {
       macroPlayback(static_cast<uint8_t>(exitKey[1]) - 58, PlaybackMode::Normal);
     }

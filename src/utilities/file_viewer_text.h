@@ -4,8 +4,6 @@
 // glyph, or UTF-8 (written on Linux), whose characters are shown each in one
 // cell as their code page 437 glyph, or the replacement glyph where the page
 // has none.
-#include <iconv.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -26,21 +24,17 @@ FileText fileTextOf(std::string_view sample, bool wholeFile);
 
 class FileTextDecoder {
  public:
-  explicit FileTextDecoder(FileText text);
-  ~FileTextDecoder();
-  FileTextDecoder(const FileTextDecoder&) = delete;
-  FileTextDecoder& operator=(const FileTextDecoder&) = delete;
+  explicit FileTextDecoder(FileText text) : text_(text) {}
 
   // The code page 437 text of a line's bytes. In a UTF-8 file a byte that
   // is not part of a UTF-8 sequence shows as its own glyph, so that text of
   // code page 437 further on in the file is still legible.
-  std::string shown(std::string_view bytes);
+  std::string shown(std::string_view bytes) const;
   // The bytes a code page 437 text (a text to search for) has in the file.
   std::string fileBytes(std::string_view text) const;
 
  private:
   FileText text_;
-  iconv_t utf8_;
 };
 
 }  // namespace shell

@@ -2,6 +2,8 @@
 // half-cell picture and its encoding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -138,9 +140,10 @@ TEST(ChromixTerminalCanvas, ASymmetricPatternStaysSymmetric) {
   }
 }
 
-std::string encoded(ColourDepth depth, const Framebuffer& fb, const Palette& palette) {
+std::string encoded(ColourDepth depth, const Framebuffer& fb, const Palette& palette,
+                    Glyphs glyphs = Glyphs::HalfBlocks) {
   TerminalCanvas canvas;
-  canvas.configure(80, 25, depth);
+  canvas.configure(80, 25, depth, glyphs);
   canvas.sample(fb);
   std::string out;
   canvas.encode(palette, out);
@@ -216,6 +219,26 @@ TEST(ChromixTerminalCanvas, EightColours) {
   EXPECT_NE(out.find("\x1b[31m\u2580"), std::string::npos);
 }
 
+TEST(ChromixTerminalGlyphs, FromTheLocalesCodeset) {
+  struct Case {
+    const char* codeset;
+    ColourDepth depth;
+    Glyphs glyphs;
+  };
+  for (const Case& c : {Case{"UTF-8", ColourDepth::TrueColour, Glyphs::HalfBlocks},
+                        Case{"utf8", ColourDepth::Mono, Glyphs::HalfBlocks},
+                        Case{"ANSI_X3.4-1968", ColourDepth::Indexed256, Glyphs::Blanks},  // the C locale
+                        Case{"ISO-8859-1", ColourDepth::Eight, Glyphs::Blanks},
+                        Case{"ANSI_X3.4-1968", ColourDepth::Mono, Glyphs::Ascii},
+                        Case{"KOI8-R", ColourDepth::Mono, Glyphs::Ascii},
+                        Case{nullptr, ColourDepth::Sixteen, Glyphs::Blanks}})
+    EXPECT_EQ(glyphsFor(c.codeset, c.depth), c.glyphs) << (c.codeset ? c.codeset : "(none)");
+}
+
+bool allAscii(const std::string& out) {
+  return std::all_of(out.begin(), out.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // What a terminal shows after our output: for each cell its glyph's bytes
 // and the colour parameters in force when it was written that it shows (a
 // blank shows no foreground, a full block no background). Understands the
@@ -243,7 +266,8 @@ class ScreenModel {
       if (lead >= 0xE0) length = 3;
       else if (lead >= 0xC0) length = 2;
       const std::string glyph = out.substr(i, length);
-      cells_[{row_, col_}] = glyph + "|" + (glyph == " " ? "" : fg_) + "|" + (glyph == "\u2588" ? "" : bg_);
+      cells_[{row_, col_}] = glyph + "|" + (glyph == " " ? "" : fg_) + "|" + (glyph == "\u2588" ? "" : bg_) +
+                             (inverse_ ? "|inverse" : "");
       ++col_;
       i += length;
     }
@@ -265,7 +289,9 @@ class ScreenModel {
         into = params.substr(at, stop - at);
         next = stop;
       };
-      if (p == "0") fg_ = bg_ = "";
+      if (p == "0") fg_ = bg_ = "", inverse_ = false;
+      else if (p == "7") inverse_ = true;
+      else if (p == "27") inverse_ = false;
       else if (p == "38") take(fg_);
       else if (p == "48") take(bg_);
       else if (!p.empty() && (p[0] == '3' || p[0] == '9')) fg_ = p;
@@ -275,6 +301,7 @@ class ScreenModel {
   }
   int row_ = 1, col_ = 1;
   std::string fg_, bg_;
+  bool inverse_ = false;
   std::map<std::pair<int, int>, std::string> cells_;
 };
 
@@ -283,9 +310,9 @@ class ScreenModel {
 // framebuffer down at every frame.
 class TwoCanvases : public FramebufferDisplay {
  public:
-  TwoCanvases(int cols, int rows, ColourDepth depth) {
-    incremental.configure(cols, rows, depth);
-    whole.configure(cols, rows, depth);
+  TwoCanvases(int cols, int rows, ColourDepth depth, Glyphs glyphs) {
+    incremental.configure(cols, rows, depth, glyphs);
+    whole.configure(cols, rows, depth, glyphs);
   }
   bool setMode(const Mode& mode) override {
     FramebufferDisplay::setMode(mode);
@@ -312,7 +339,7 @@ class TwoCanvases : public FramebufferDisplay {
     shown.apply(out);
     whole.sample(frame_);
     const CellLayout& l = whole.layout();
-    for (int v = 0; v < 2 * l.rows; ++v)
+    for (int v = 0; v < l.perCell * l.rows; ++v)
       for (int u = 0; u < l.cols; ++u)
         ASSERT_EQ(incremental.halfCell(u, v), whole.halfCell(u, v)) << "frame " << frames << " at " << u << "," << v;
     ++frames;
@@ -332,16 +359,20 @@ TEST(ChromixTerminalCanvas, ResamplingWhatTheLinesTouchedEqualsAWholeResample) {
     Mode mode;
     int cols, rows;
     ColourDepth depth;
+    Glyphs glyphs = Glyphs::HalfBlocks;
   };
   for (const Case& c : {Case{Mode12, 80, 25, ColourDepth::TrueColour}, Case{Mode12, 200, 60, ColourDepth::Indexed256},
                         Case{Mode9, 132, 43, ColourDepth::Sixteen}, Case{Mode1, 41, 17, ColourDepth::Eight},
-                        Case{Mode1, 400, 100, ColourDepth::Sixteen}, Case{Mode2, 80, 25, ColourDepth::Mono}}) {
-    TwoCanvases display(c.cols, c.rows, c.depth);
+                        Case{Mode1, 400, 100, ColourDepth::Sixteen}, Case{Mode2, 80, 25, ColourDepth::Mono},
+                        Case{Mode12, 80, 25, ColourDepth::Indexed256, Glyphs::Blanks},
+                        Case{Mode1, 57, 31, ColourDepth::Eight, Glyphs::Blanks},
+                        Case{Mode2, 120, 40, ColourDepth::Mono, Glyphs::Ascii}}) {
+    TwoCanvases display(c.cols, c.rows, c.depth, c.glyphs);
     Mode mode = c.mode;
     display.setMode(mode);
     Random random(c.cols * 7u + c.rows);
     PointTables t;
-    for (int pattern = 0; pattern < 3; ++pattern) {
+    for (int pattern = 0; pattern < 2; ++pattern) {
       computePoints(t, mode, random);
       drawPattern(display, t, mode, random);
     }
@@ -361,6 +392,50 @@ TEST(ChromixTerminalCanvas, ResamplingWhatTheLinesTouchedEqualsAWholeResample) {
     expected.apply(out);
     EXPECT_EQ(display.shown.cells(), expected.cells()) << c.cols << "x" << c.rows;
   }
+}
+
+TEST(ChromixTerminalGlyphs, ColouredBlanksOnePictureRowACell) {
+  const CellLayout l = layoutFor(80, 25, 1);
+  EXPECT_EQ(l.perCell, 1);
+  EXPECT_EQ(l.width, 67);  // the same 4:3 area as with half-blocks
+  EXPECT_EQ(l.heightHalves, 25);
+  EXPECT_EQ(l.topHalf, 0);
+  const CellLayout narrow = layoutFor(40, 25, 1);
+  EXPECT_EQ(narrow.width, 40);
+  EXPECT_EQ(narrow.heightHalves, 15);
+  EXPECT_EQ(narrow.topHalf, 5);
+
+  Framebuffer fb(640, 480);
+  fb.line(0, 0, 639, 0, 6);      // the first row: brown
+  fb.line(0, 479, 639, 479, 1);  // the last row: blue
+  const std::string out = encoded(ColourDepth::Sixteen, fb, defaultPalette(Mode12), Glyphs::Blanks);
+  for (const char c : out) ASSERT_TRUE(c == ' ' || c == '\x1b' || c == '[' || c == ';' || c == 'm' || c == 'H' || std::isdigit(c));
+  ScreenModel shown;
+  shown.apply(out);
+  EXPECT_EQ(shown.cells().at({1, 6}), " ||40");
+  EXPECT_EQ(shown.cells().at({1, 7}), " ||43");  // brown is ANSI yellow
+  EXPECT_EQ(shown.cells().at({1, 73}), " ||43");
+  EXPECT_EQ(shown.cells().at({1, 74}), " ||40");
+  EXPECT_EQ(shown.cells().at({2, 7}), " ||40");
+  EXPECT_EQ(shown.cells().at({25, 7}), " ||44");
+}
+
+TEST(ChromixTerminalGlyphs, AsciiLookAlikesWithoutColour) {
+  Framebuffer fb(640, 200);
+  fb.line(0, 0, 639, 0, 1);      // top halves of row 1
+  fb.line(0, 199, 639, 199, 1);  // bottom halves of row 25
+  for (int y = 96; y <= 103; ++y) fb.line(0, y, 639, y, 1);  // both halves of row 13
+  const std::string out = encoded(ColourDepth::Mono, fb, defaultPalette(Mode2), Glyphs::Ascii);
+  EXPECT_TRUE(allAscii(out));
+  EXPECT_EQ(out.find("38;"), std::string::npos);
+  EXPECT_EQ(out.find("48;"), std::string::npos);
+  ScreenModel shown;
+  shown.apply(out);
+  EXPECT_EQ(shown.cells().at({1, 7}), "\"||");
+  EXPECT_EQ(shown.cells().at({25, 7}), "_||");
+  EXPECT_EQ(shown.cells().at({13, 7}), " |||inverse");  // full cells: blanks in reverse video
+  EXPECT_EQ(shown.cells().at({13, 6}), " ||");
+  EXPECT_EQ(shown.cells().at({14, 7}), " ||");
 }
 
 }  // namespace

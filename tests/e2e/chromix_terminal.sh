@@ -1,9 +1,11 @@
 #!/bin/bash
 # chromix in the terminal (tmux, 80 x 25, no display server): half-block
 # cells appear, in 24-bit colour with COLORTERM=truecolor and without any
-# colour under NO_COLOR; a key ends it with exit code 0; SIGTERM ends it
-# too; each time the terminal is given back (the shell's screen with what
-# was on it, the normal screen, the cursor shown, the attributes reset).
+# colour under NO_COLOR; in the C locale coloured blanks, or without colour
+# ASCII look-alikes, and not a byte outside ASCII; a key ends it with exit
+# code 0; SIGTERM ends it too; each time the terminal is given back (the
+# shell's screen with what was on it, the normal screen, the cursor shown,
+# the attributes reset).
 #
 #   tests/e2e/chromix_terminal.sh BINDIR
 set -u
@@ -19,8 +21,10 @@ fail() {
 command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (scripts/packages.txt installs it)"; exit 0; }
 
 server="chromix-e2e-$$"
+work=$(mktemp -d)
+bytes="$work/pane.bytes"
 t() { tmux -L "$server" "$@"; }
-cleanup() { tmux -L "$server" kill-server 2>/dev/null; }
+cleanup() { tmux -L "$server" kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
 # A plain shell with a known prompt and no display server.
@@ -97,6 +101,41 @@ screen_e | grep -q $'\e\\[[0-9;]*[34]8;' && fail "colours drawn under NO_COLOR"
 t send-keys -t chromix Enter
 check_given_back before-mono mono-rc=0
 echo "ok: NO_COLOR draws without colour, a key ends it"
+
+# 4. The C locale: no UTF-8. Coloured blanks, and with NO_COLOR the ASCII
+# look-alikes of the half-blocks, full cells in reverse video. What tmux
+# received is piped to a file, so that every byte of it can be looked at.
+t send-keys -t chromix "clear; echo before-c-locale" Enter
+wait_for "before-c-locale" || fail "the shell did not echo"
+t pipe-pane -o -t chromix "cat > '$bytes'"
+t send-keys -t chromix "LC_ALL=C '$chromix'; echo c-rc=\$?" Enter
+wait_for_cells() {  # $1: a pattern of the pane with its escapes
+  for _ in $(seq 100); do
+    [ "$(flag alternate_on)" = 1 ] && screen_e | grep -q -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wait_for_cells $'\e\\[4[1-7]m ' || wait_for_cells $'\e\\[48;5;[0-9]*m ' || fail "no coloured blanks in the C locale"
+sleep 0.3
+screen | grep -q '[▀▄█]' && fail "half-blocks drawn in the C locale"
+t send-keys -t chromix x
+check_given_back before-c-locale c-rc=0
+t pipe-pane -t chromix
+LC_ALL=C grep -q $'[\x80-\xff]' "$bytes" && fail "bytes outside ASCII sent in the C locale"
+echo "ok: the C locale gets coloured blanks, no byte outside ASCII"
+
+t send-keys -t chromix "clear; echo before-c-mono" Enter
+wait_for "before-c-mono" || fail "the shell did not echo"
+t pipe-pane -o -t chromix "cat > '$bytes'"
+t send-keys -t chromix "LC_ALL=C NO_COLOR=1 '$chromix'; echo c-mono-rc=\$?" Enter
+wait_for_cells '["_]' || fail "no ASCII look-alikes in the C locale without colour"
+wait_for_cells $'\e\\[7m ' || fail "no full cells in reverse video"
+t send-keys -t chromix x
+check_given_back before-c-mono c-mono-rc=0
+t pipe-pane -t chromix
+LC_ALL=C grep -q $'[\x80-\xff]' "$bytes" && fail "bytes outside ASCII sent in the C locale without colour"
+echo "ok: the C locale without colour gets ASCII look-alikes and reverse video"
 
 # 3. SIGTERM: the terminal is given back too.
 t send-keys -t chromix "clear; echo before-term" Enter

@@ -44,10 +44,17 @@ unset WAYLAND_DISPLAY
 "$chromix" </dev/null >"$tmp/out" 2>&1 &
 chromix_pid=$!
 
-timeout 15 xdotool search --sync --name '^chromix$' >"$tmp/window" 2>/dev/null ||
-  { cat "$tmp/out"; fail "no chromix window appeared"; }
-window=$(head -n1 "$tmp/window")
-geometry=$(xdotool getwindowgeometry "$window")
+# SDL may make the window again when it sets up the renderer, so the first
+# window found can be gone a moment later: its geometry is asked of the
+# window found last, until one answers.
+geometry=
+for _ in $(seq 30); do
+  timeout 15 xdotool search --sync --name '^chromix$' >"$tmp/window" 2>/dev/null ||
+    { cat "$tmp/out"; fail "no chromix window appeared"; }
+  window=$(tail -n1 "$tmp/window")
+  geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null) && break
+  sleep 0.1
+done
 echo "$geometry"
 echo "$geometry" | grep -q "Geometry: 1280x960" || fail "the window does not fill the screen"
 sleep 1

@@ -57,16 +57,16 @@ TEST(FilePicker, TheFirstNameIsListedPaddedToTwelveAndLandsWithoutTheBlanks) {
 
 TEST(FilePicker, ANameFromAnotherDirectoryComesBackWithIt) {
   ShellRun s;
-  std::filesystem::create_directory(s.dir.file("sub"));
-  s.dir.write("sub/inner.txt", "x");
-  s.dir.write("sub/other.txt", "x");
-  pickerOn(s, "sub\\*.txt");
+  std::filesystem::create_directory(s.dir.file("Sub"));
+  s.dir.write("Sub/inner.txt", "x");
+  s.dir.write("Sub/other.txt", "x");
+  pickerOn(s, "c:sub\\*.txt");
   s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(7, 21, 20), "(  2 file(s) found )") << s.dump(); });
   s.host.at(3.5).press(scan::End).type("\r");
   s.host.at(4).type("\r");
   EXPECT_EQ(s.run(), 0);
-  // Written with the host's separator, for the host's command.
-  EXPECT_EQ(batchLine(s), "type 'sub/other.txt'");
+  // Spelt as the host spells it, for the host's command.
+  EXPECT_EQ(batchLine(s), "type 'Sub/other.txt'");
 }
 
 TEST(FilePicker, NoMoreThanEightHundredNamesAreListed) {

@@ -390,7 +390,7 @@ TEST(FileViewer, AUtf8FileShowsOneGlyphACharacterAndScrollsByCharacters) {
   s.host.at(1).type("1");
   s.host.at(1.5).call([&](platform::VirtualPc&) {
     EXPECT_EQ(textRow(s, 1), shownAs("Gr\x81\xE1" "e aus K\x94ln")) << s.dump();
-    EXPECT_EQ(textRow(s, 2), shownAs("na\x8Bve caf\x82 \xA8" "5"));
+    EXPECT_EQ(textRow(s, 2), shownAs("na\x8Bve caf\x82 \xFE" "5"));
   });
   s.host.at(2).press(platform::scan::Right);
   s.host.at(2.5).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 1), shownAs("r\x81\xE1" "e aus K\x94ln")); });
@@ -402,7 +402,7 @@ TEST(FileViewer, AUtf8FileShowsOneGlyphACharacterAndScrollsByCharacters) {
   // A text typed in code page 437 is looked for as the file writes it.
   s.host.at(5).key(kCtrlLeft).key(kCtrlF).type("CAF\x82\r");
   s.host.at(5.5).call([&](platform::VirtualPc&) {
-    EXPECT_EQ(textRow(s, 1), shownAs("na\x8Bve caf\x82 \xA8" "5")) << s.dump();
+    EXPECT_EQ(textRow(s, 1), shownAs("na\x8Bve caf\x82 \xFE" "5")) << s.dump();
   });
   EXPECT_EQ(s.run(), -1);
 }

@@ -17,16 +17,17 @@ const std::string kDailyAt0830 = "\"D\",\"\",\"\",\"08:30\"\r\n";
 
 struct Moment { int year, month, day, hour, minute, second; };
 
-// Loads the file and runs one due check at a moment; what it typed, with
-// macro N holding "mN".
-std::string typedByCheck(const std::string& autoMen, Moment at) {
+// Loads the file and runs one due check at a moment, the last one having
+// been at `previousSecond` of the day (-1: none); what it typed, with macro
+// N holding "mN".
+std::string typedByCheck(const std::string& autoMen, Moment at, int previousSecond = -1) {
   ShellRun s;
   s.dir.write("auto.men", autoMen);
   shell::Porticor& shell = s.shell();
   for (int k = 0; k < 10; ++k) shell.macros.MacroTexts[k] = "m" + std::to_string(k + 1);
   shell.schedule.loadSchedule();
   s.host.setClock(at.year, at.month, at.day, at.hour, at.minute, at.second);
-  shell.schedule.checkSchedule();
+  shell.schedule.checkSchedule(previousSecond);
   const std::string typed = s.pc().pendingTypeAhead();
   EXPECT_EQ(shell.state.ReplyKey == "GX1", !typed.empty()) << autoMen;
   return typed;
@@ -60,6 +61,23 @@ TEST(Schedule, DueCheckTestsEachFrequencyExactly) {
       {"a later slot keeps its own key", "X,,,08:30\r\nD,,,09:00\r\nD,,,08:30\r\n", sunday, "m3"},
   };
   for (const Case& c : cases) EXPECT_EQ(typedByCheck(c.autoMen, c.at), c.typed) << c.name;
+}
+
+TEST(Schedule, ACheckAfterTheClockWentPastSecondZeroIsMadeForSecondZeroOnce) {
+  auto second = [](int h, int m, int s) { return (h * 60 + m) * 60 + s; };
+  struct Case { const char* name; int previous; Moment at; std::string typed; };
+  const Case cases[] = {
+      {"from :59 to :01", second(8, 29, 59), {1993, 3, 7, 8, 30, 1}, "m1"},
+      {"from :59 to :05", second(8, 29, 59), {1993, 3, 7, 8, 30, 5}, "m1"},
+      {"from minutes before", second(8, 25, 0), {1993, 3, 7, 8, 30, 2}, "m1"},
+      {"the next check, :01 to :02", second(8, 30, 1), {1993, 3, 7, 8, 30, 2}, ""},
+      {"second 00 itself was seen", second(8, 30, 0), {1993, 3, 7, 8, 30, 1}, ""},
+      {"no earlier check", -1, {1993, 3, 7, 8, 30, 1}, ""},
+      {"past the minute: the next minute's 00", second(8, 30, 59), {1993, 3, 7, 8, 31, 1}, ""},
+      {"over midnight", second(23, 59, 59), {1993, 3, 8, 0, 0, 1}, "m2"},
+  };
+  const std::string autoMen = kDailyAt0830 + "D,,,00:00\r\n";
+  for (const Case& c : cases) EXPECT_EQ(typedByCheck(autoMen, c.at, c.previous), c.typed) << c.name;
 }
 
 TEST(Schedule, TheTableHoldsTheUsedSlotsInFileOrderWithTheirKeyNumbers) {

@@ -1,6 +1,8 @@
 // Text between code page 437 and the host's encoding, both ways.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/host_text.h"
 
 namespace {
@@ -39,7 +41,8 @@ TEST(HostText, HostNamesInCodePage437) {
 
 TEST(HostText, CodePage437TextInTheHostsEncoding) {
   for (const Case& c : kCases) {
-    if (c.exact) EXPECT_EQ(platform::cp437ToHost(c.dos, HostEncoding::Utf8), c.host) << c.what;
+    if (!c.exact) continue;
+    EXPECT_EQ(platform::cp437ToHost(c.dos, HostEncoding::Utf8), c.host) << c.what;
   }
   // Every byte has a character: the 80h-FFh ones come back as they went.
   for (int b = 0x80; b <= 0xFF; ++b) {
@@ -68,6 +71,43 @@ TEST(HostText, ControlCharacters) {
     EXPECT_EQ(platform::holdsControlCharacter(text, HostEncoding::Utf8), control) << text;
   // A lone 9Bh is a letter of another codeset, not a control.
   EXPECT_FALSE(platform::holdsControlCharacter("\x9B", HostEncoding::Bytes));
+}
+
+TEST(HostText, TheEncodingIsTheCodesetOfTheUsersLocale) {
+  struct Case {
+    const char *all, *ctype, *lang;
+    HostEncoding encoding;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "C.UTF-8", HostEncoding::Utf8},
+      {nullptr, nullptr, "C", HostEncoding::Bytes},
+      {nullptr, nullptr, nullptr, HostEncoding::Bytes},
+      {nullptr, nullptr, "xx_XX.UTF-8", HostEncoding::Bytes},  // not installed: the C locale
+      {nullptr, "C.UTF-8", "C", HostEncoding::Utf8},
+      {"POSIX", "C.UTF-8", "C.UTF-8", HostEncoding::Bytes},
+      {"", "", "C.UTF-8", HostEncoding::Utf8},
+  };
+  const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  std::string saved[3];
+  bool had[3];
+  for (int i = 0; i < 3; ++i) {
+    const char* v = std::getenv(names[i]);
+    had[i] = v != nullptr;
+    if (v) saved[i] = v;
+  }
+  for (const Case& c : cases) {
+    const char* values[] = {c.all, c.ctype, c.lang};
+    for (int i = 0; i < 3; ++i) {
+      if (values[i]) ::setenv(names[i], values[i], 1);
+      else ::unsetenv(names[i]);
+    }
+    EXPECT_EQ(platform::localeEncoding(), c.encoding) << (c.all ? c.all : "-") << " " << (c.ctype ? c.ctype : "-")
+                                                      << " " << (c.lang ? c.lang : "-");
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (had[i]) ::setenv(names[i], saved[i].c_str(), 1);
+    else ::unsetenv(names[i]);
+  }
 }
 
 }  // namespace

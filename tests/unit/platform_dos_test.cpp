@@ -1,6 +1,7 @@
 // The virtual PC's DOS: names, searches, files, the command interpreter.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -113,10 +114,38 @@ TEST(DosNames, HostNamesAreListedInCodePage437AndLeadBackToTheHostsFile) {
   EXPECT_EQ(dos.hostArgument("..\\new/caf\x82 \xFE"), "..\\new/caf\xC3\xA9 \xE2\x96\xA0");
   EXPECT_EQ(dos.hostArgument("sub/\xFE\xFE\xFE.txt"), "sub/" + chuwen);
   EXPECT_EQ(dos.hostCommand("echo \x82 \xFE\xFE\xFE.txt"), "echo \xC3\xA9 \xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0.txt");
+  // A directory as the host spells it, for a host command.
+  std::filesystem::create_directory(p.dir.file("Gr\xC3\xBC\xC3\x9F" "e"));
+  EXPECT_EQ(dos.directoryAsFound("c:GR\x81\xE1" "E\\..\\gr\x81\xE1" "e\\"), "Gr\x81\xE1" "e/../Gr\x81\xE1" "e/");
+  EXPECT_EQ(dos.directoryAsFound(""), "");
   // A new file gets the host form of the name it was given.
   int error;
   dos.create("Gr\x81\xE1" "e.txt", error).close();
   EXPECT_TRUE(p.dir.exists("Gr\xC3\xBC\xC3\x9F" "e.txt"));
+}
+
+// Sets a directory's time of change, as a change at that time would have.
+void stampDirectory(const std::string& path, time_t seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(DosNames, LookUpsSeeEveryFileMadeSinceTheDirectoryWasRead) {
+  Pc p;
+  platform::Dos& dos = p.pc.dos();
+  stampDirectory(p.dir.path(), 946684800);
+  EXPECT_FALSE(dos.exists("MACRO.MEN"));  // the directory is read here
+  // Made by the shell: the same time of change, as within one step of the
+  // file system's clock.
+  int error;
+  dos.create("Other.txt", error).close();
+  stampDirectory(p.dir.path(), 946684800);
+  EXPECT_TRUE(dos.exists("OTHER.TXT"));
+  // Made by another program.
+  p.dir.write("Late.Men", "x");
+  stampDirectory(p.dir.path(), 946684801);
+  EXPECT_TRUE(dos.exists("LATE.MEN"));
+  EXPECT_FALSE(dos.exists("MACRO.MEN"));
 }
 
 TEST(DosNames, UnderAnotherCodesetNamesPassAsBytes) {
@@ -173,8 +202,11 @@ TEST(DosExec, TheCommandTailBecomesTheInterpreterArguments) {
   EXPECT_EQ(p.pc.dos().exec("", " /C x"), platform::doserr::FileNotFound);
   p.host.onProgram = [](const platform::SimHost::ProgramRun&, platform::VirtualPc&) { return -1; };
   EXPECT_EQ(p.pc.dos().exec("/nonexistent", " /C x"), platform::doserr::FileNotFound);
+  p.host.onProgram = nullptr;
+  EXPECT_EQ(p.pc.dos().exec("/bin/sh", " /C banner caf\x82"), 0);
   const auto& runs = p.host.programsRun();
-  ASSERT_EQ(runs.size(), 3u);
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[3].argv, (std::vector<std::string>{"/bin/sh", "-c", "banner caf\xC3\xA9"})) << "in the host's encoding";
   EXPECT_EQ(runs[0].argv, (std::vector<std::string>{"/bin/sh", "-c", "chromix --fast"}));
   EXPECT_EQ(runs[1].argv, (std::vector<std::string>{"/bin/sh"}));
   EXPECT_EQ(runs[0].directory, p.dir.path());

@@ -221,6 +221,44 @@ TEST(TerminalScreenWriter, ALargerTerminalShowsTheScreenCentredInBlack) {
   }
 }
 
+// A menu-like frame: blue, a double frame, a line of text, rows that end
+// in blanks of another colour.
+Frame menuLikeFrame() {
+  Frame f = blueFrame();
+  for (int col = 8; col <= 73; ++col) f.at(3, col) = {0xCD, 0x1E};
+  f.at(3, 7) = {0xC9, 0x1E};
+  f.at(3, 74) = {0xBB, 0x1E};
+  const std::string text = "Porticor 4.7";
+  for (size_t i = 0; i < text.size(); ++i) f.at(4, 30 + static_cast<int>(i)) = {static_cast<uint8_t>(text[i]), 0x1E};
+  for (int row = 10; row <= 12; ++row)
+    for (int col = 40; col <= 80; ++col) f.at(row, col) = {' ', 0x4F};
+  return f;
+}
+
+TEST(TerminalScreenWriter, RepeatAndEraseToTheEndOfTheLineDrawTheSamePictureInFewerBytes) {
+  struct Case { int rows, cols; };
+  for (const Case c : {Case{25, 80}, Case{40, 120}}) {
+    SCOPED_TRACE(std::to_string(c.cols) + " columns");
+    ScreenWriter plain(ColourDepth::Sixteen, true, true);
+    ScreenWriter shortcuts(ColourDepth::Sixteen, true, true, {}, {true, true});
+    plain.place(c.rows, c.cols);
+    shortcuts.place(c.rows, c.cols);
+    testkit::TerminalModel terminal(c.rows, c.cols, true);
+    Frame f = menuLikeFrame();
+    const std::string first = shortcuts.update(f);
+    EXPECT_LT(first.size() * 2, plain.update(f).size()) << "the frame's line and the blank rows in a few bytes";
+    terminal.feed(first);
+    EXPECT_TRUE(showsAt(terminal, c.rows, c.cols, f, shortcuts.top(), shortcuts.left()));
+    // Changes: a run of one glyph, a row's end blanked in another colour.
+    for (int col = 20; col <= 60; ++col) f.at(15, col) = {0xC4, 0x1F};
+    for (int col = 30; col <= 80; ++col) f.at(11, col) = {' ', 0x2F};
+    const std::string second = shortcuts.update(f);
+    EXPECT_LT(second.size(), plain.update(f).size());
+    terminal.feed(second);
+    EXPECT_TRUE(showsAt(terminal, c.rows, c.cols, f, shortcuts.top(), shortcuts.left()));
+  }
+}
+
 TEST(TerminalComposeFrame, PointerIsDrawnOnlyAfterAMouseReport) {
   VideoMemory video;
   MouseDriver mouse;

@@ -219,6 +219,39 @@ void ScreenWriter::setCursorVisible(std::string& out, bool visible) {
   cursorVisible_ = visible;
 }
 
+bool ScreenWriter::needsWriting(const Frame& frame, int row, int col) const {
+  return everything_ || !looksAlike(frame.at(row, col), shown_->at(row, col));
+}
+
+// How many of the cells after this one need writing with the same glyph,
+// which the pen shows as they are: a repeat of the glyph draws them.
+int ScreenWriter::repeatable(const Frame& frame, int row, int col, const Glyph& glyph) const {
+  int n = 0;
+  for (int c = col + 1; c <= ScreenCols && needsWriting(frame, row, c) && penShows(frame.at(row, c)); ++c) {
+    const Glyph next = glyphOf(frame.at(row, c));
+    if (next.bytes != glyph.bytes || next.acs != glyph.acs) break;
+    ++n;
+  }
+  return n;
+}
+
+// From this blank to the row's end every cell is a blank of its background,
+// and enough of them need writing for an erase to be shorter. Erasing fills
+// with the pen's background only where the terminal has bce, and it clears
+// the margin on the right too, which must stay black.
+bool ScreenWriter::erasableToTheEnd(const Frame& frame, int row, int col) const {
+  if (!shortcuts_.eraseLine || !backColourErase_ || depth_ == ColourDepth::Monochrome) return false;
+  const int back = background(frame.at(row, col).attribute);
+  if (left_ + ScreenCols < cols_ && back != 0) return false;
+  int writes = 0;
+  for (int c = col; c <= ScreenCols; ++c) {
+    const Cell& cell = frame.at(row, c);
+    if (cell.character != ' ' || background(cell.attribute) != back) return false;
+    if (needsWriting(frame, row, c)) ++writes;
+  }
+  return writes > 3;  // CSI K
+}
+
 std::string ScreenWriter::update(const Frame& frame) {
   std::string out;
   if (!shown_) clear(out, frame);
@@ -227,7 +260,7 @@ std::string ScreenWriter::update(const Frame& frame) {
     if (!everything_ && std::equal(&frame.at(row, 1), &frame.at(row, 1) + ScreenCols, &shown_->at(row, 1))) continue;
     for (int col = 1; col <= ScreenCols; ++col) {
       const Cell& cell = frame.at(row, col);
-      if (!everything_ && looksAlike(cell, shown_->at(row, col))) continue;
+      if (!needsWriting(frame, row, col)) continue;
       setCursorVisible(out, false);  // no cursor flitting over the picture while it is drawn
       moveTo(out, frame, row, col);
       // A blank takes the background alone, so that the pen's foreground
@@ -236,10 +269,26 @@ std::string ScreenWriter::update(const Frame& frame) {
         setPen(out, cell.character == ' ' && depth_ != ColourDepth::Monochrome && penAttribute_ >= 0
                         ? static_cast<uint8_t>((penAttribute_ & 0x8F) | (cell.attribute & 0x70))
                         : cell.attribute);
-      put(out, glyphOf(cell));
+      if (cell.character == ' ' && erasableToTheEnd(frame, row, col)) {
+        out += "\x1B[K";  // the cursor stays
+        break;
+      }
+      const Glyph glyph = glyphOf(cell);
+      put(out, glyph);
+      int written = 1;
+      if (shortcuts_.repeat) {
+        const int more = repeatable(frame, row, col, glyph);
+        const std::string repeat = "\x1B[" + std::to_string(more) + "b";
+        if (more > 0 && repeat.size() < more * glyph.bytes.size()) {
+          out += repeat;
+          written += more;
+        }
+      }
+      col += written - 1;
       // After the last column the terminal waits to wrap, or has wrapped:
       // its position is unknown.
-      if (++penCol_ > ScreenCols) penRow_ = penCol_ = -1;
+      penCol_ += written;
+      if (penCol_ > ScreenCols) penRow_ = penCol_ = -1;
     }
   }
   shown_ = frame;

@@ -43,6 +43,12 @@ struct GlyphForm {
                             std::string enableAcs);
 };
 
+// Shorter forms the terminal has (terminfo's rep and el).
+struct Shortcuts {
+  bool repeat = false;     // CSI n b: the last character n times more
+  bool eraseLine = false;  // CSI K: to the end of the line
+};
+
 // Page 0 as the adapter shows it: the pointer, once a mouse has reported,
 // is drawn over the cell under it (never written into video memory).
 Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse);
@@ -52,8 +58,13 @@ class ScreenWriter {
   // `cursorShapes`: the terminal understands DECSCUSR (the Linux console
   // prints it). `backColourErase`: clearing the screen fills it with the
   // current background colour (terminfo's bce).
-  ScreenWriter(ColourDepth depth, bool cursorShapes, bool backColourErase = false, GlyphForm glyphs = {})
-      : depth_(depth), cursorShapes_(cursorShapes), backColourErase_(backColourErase), glyphs_(std::move(glyphs)) {}
+  ScreenWriter(ColourDepth depth, bool cursorShapes, bool backColourErase = false, GlyphForm glyphs = {},
+               Shortcuts shortcuts = {})
+      : depth_(depth),
+        cursorShapes_(cursorShapes),
+        backColourErase_(backColourErase),
+        glyphs_(std::move(glyphs)),
+        shortcuts_(shortcuts) {}
 
   // The bytes that make the terminal show the frame, given what it shows
   // now; empty when it shows the frame already. The first update, and the
@@ -87,6 +98,9 @@ class ScreenWriter {
   bool fitsCharacterSet(const Glyph& glyph) const;
   void put(std::string& out, const Glyph& glyph);
   void leaveAcs(std::string& out);
+  bool needsWriting(const Frame& frame, int row, int col) const;
+  int repeatable(const Frame& frame, int row, int col, const Glyph& glyph) const;
+  bool erasableToTheEnd(const Frame& frame, int row, int col) const;
   bool penShows(const Cell& cell) const;
   void moveTo(std::string& out, const Frame& frame, int row, int col);
   void setPen(std::string& out, uint8_t attribute);
@@ -96,6 +110,7 @@ class ScreenWriter {
   bool cursorShapes_;
   bool backColourErase_;
   GlyphForm glyphs_;
+  Shortcuts shortcuts_;
   bool inAcs_ = false;          // the alternate character set is on
   std::optional<Frame> shown_;
   bool everything_ = false;     // the clearing left cells that look like none of ours

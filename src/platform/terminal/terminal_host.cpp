@@ -67,7 +67,7 @@ struct TerminalHost::State {
         glyphs(glyphFormOf(facts)),
         tty(facts.enterScreen, facts.leaveScreen, kEnterModes, glyphs.leaveAcs + leaveModes(facts.cursorShapes)),
         decoder(facts.keys),
-        writer(depth, facts.cursorShapes, facts.backColourErase, glyphs) {}
+        writer(depth, facts.cursorShapes, facts.backColourErase, glyphs, {facts.repeat, facts.eraseLine}) {}
 
   void askForKittyKeyboard();
   void takeReply(const TerminalReply& reply);
@@ -91,6 +91,7 @@ struct TerminalHost::State {
   Tty::Size size;
   LocalClock clock;
   bool noticeShown = false;
+  bool inputReady = false;        // a wait saw input that has not been read
   int64_t askedAt = 0;            // monotonic time of the start-up query
   bool answered = false;          // its device attributes have come
   bool kittyKeyboard = false;
@@ -108,9 +109,10 @@ Frame pictureOf(const VideoMemory& video) { return composeFrame(video, MouseDriv
 // The kitty keyboard protocol makes Esc, Alt and Ctrl keys unambiguous; a
 // terminal that has it answers the query before the device attributes,
 // which every terminal answers. The answers are taken as they come, while
-// the program starts: nobody waits for them then.
+// the program starts: nobody waits for them then. The question goes out
+// with the first picture.
 void TerminalHost::State::askForKittyKeyboard() {
-  tty.write("\x1B[?u\x1B[c");
+  tty.queue("\x1B[?u\x1B[c");
   askedAt = monotonicMicros();
 }
 
@@ -126,17 +128,27 @@ void TerminalHost::State::takeReply(const TerminalReply& reply) {
 // Before the terminal goes to another program or back to the shell, the
 // answer is waited for, so that it is not read there as typed keys.
 void TerminalHost::State::awaitAnswer() {
+  if (tty.queued()) {  // never asked (the terminal goes before any picture): nothing to wait for
+    answered = true;
+    return;
+  }
   while (!answered && tty.ours()) {
     int64_t left = askedAt + kQueryMicros - monotonicMicros();
     if (left <= 0) return;
     Tty::Wait w = tty.wait(left);
     if (w == Tty::Wait::Timeout) return;
-    if (w == Tty::Wait::Input) readInput();
+    if (w == Tty::Wait::Input) {
+      inputReady = true;
+      readInput();
+    }
   }
 }
 
+// Only after a wait said that input has come: a poll that finds nothing
+// costs no system call.
 void TerminalHost::State::readInput() {
-  if (!tty.ours()) return;  // handed back: a read in cooked mode would wait for a line
+  if (!tty.ours() || !inputReady) return;  // handed back: a read in cooked mode would wait for a line
+  inputReady = false;
   std::string bytes = tty.read();
   if (bytes.empty()) return;
   lastInput = monotonicMicros();
@@ -187,6 +199,7 @@ void TerminalHost::State::present(VirtualPc& pc) {
 void TerminalHost::State::terminalReturned() {
   decoder.reset();
   queue.buttonsReleased();
+  inputReady = true;  // what was typed while the other program ended
   measure();
 }
 
@@ -250,7 +263,10 @@ void TerminalHost::waitForInput(VirtualPc& pc, int64_t deadline) {
     int64_t wait = left;
     if (s.decoder.pending()) wait = std::clamp<int64_t>(s.lastInput + kEscapeDelayMicros - monotonicMicros(), 0, left);
     Tty::Wait w = s.tty.wait(wait);
-    if (w == Tty::Wait::Input) return;
+    if (w == Tty::Wait::Input) {
+      s.inputReady = true;
+      return;
+    }
     if (w == Tty::Wait::Interrupted) {
       s.present(pc);  // resized
       continue;

@@ -1,13 +1,12 @@
 #include "platform/terminal/terminfo.h"
 
 #include <curses.h>
-#include <langinfo.h>
-#include <locale.h>
 #include <term.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
+
+#include "platform/host_text.h"
 
 namespace platform {
 
@@ -19,23 +18,13 @@ std::string stringCapability(const char* name) {
   return value;
 }
 
-// The codeset of the user's locale (LC_ALL, LC_CTYPE, LANG), looked up
-// without making it the program's own. (A static program's newlocale does
-// not find the locale that setlocale does.)
-bool localeIsUtf8() {
-  const std::string program = setlocale(LC_CTYPE, nullptr);
-  const bool utf8 = setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  setlocale(LC_CTYPE, program.c_str());
-  return utf8;
-}
-
 }  // namespace
 
 TerminalFacts readTerminfo(int fd) {
   TerminalFacts facts;
   const char* term = std::getenv("TERM");
   facts.cursorShapes = !(term && std::string_view(term).starts_with("linux"));
-  facts.utf8 = localeIsUtf8();
+  facts.utf8 = localeEncoding() == HostEncoding::Utf8;
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) return facts;
 
@@ -44,6 +33,8 @@ TerminalFacts readTerminfo(int fd) {
   facts.colours = tigetnum("colors");
   facts.backColourErase = tigetflag("bce") > 0;
   if (tigetnum("U8") == 0) facts.utf8 = false;
+  facts.repeat = stringCapability("rep") == "%p1%c\x1B[%p2%{1}%-%db";
+  facts.eraseLine = stringCapability("el").starts_with("\x1B[K");  // vt100's has a delay after it
   facts.acsPairs = stringCapability("acsc");
   facts.enterAcs = stringCapability("smacs");
   facts.leaveAcs = stringCapability("rmacs");

@@ -24,6 +24,8 @@ struct TerminalFacts {
   // The alternate character set: acsc's pairs of VT100 graphics key and the
   // terminal's character, smacs, rmacs and enacs.
   std::string acsPairs, enterAcs, leaveAcs, enableAcs;
+  // rep in the form CSI n b, el as CSI K: the shortcuts the writer knows.
+  bool repeat = false, eraseLine = false;
   // Key strings of the entry that start with ESC: cursor keys, the editing
   // keys, F1-F12 (kf13 and up mean different keys on different terminals).
   std::vector<KeySequence> keys;

@@ -172,10 +172,14 @@ void Tty::takeOver() {
   raw.c_cc[VTIME] = 0;
   tcsetattr(kInput, TCSANOW, &raw);
   g.ours = 1;
-  write(enterScreen_ + enterModes_);
+  queue(enterScreen_ + enterModes_);
 }
 
-void Tty::release() { putBack(); }
+// What was queued is dropped: its modes were never turned on.
+void Tty::release() {
+  queued_.clear();
+  putBack();
+}
 
 bool Tty::ours() const { return g.ours; }
 
@@ -186,7 +190,15 @@ void Tty::addModes(const std::string& enter, const std::string& leave) {
   if (g.ours) write(enter);
 }
 
-void Tty::write(std::string_view bytes) { writeAll(bytes.data(), bytes.size()); }
+void Tty::write(std::string_view bytes) {
+  if (queued_.empty()) {
+    writeAll(bytes.data(), bytes.size());
+    return;
+  }
+  queued_ += bytes;
+  writeAll(queued_.data(), queued_.size());
+  queued_.clear();
+}
 
 std::string Tty::read() {
   std::string input;

@@ -30,8 +30,14 @@ class Tty {
   // terminal turned out to support), sent at once when the terminal is ours.
   void addModes(const std::string& enter, const std::string& leave);
 
-  // All of the bytes, in one write where the terminal takes them so.
+  // All of the bytes, in one write where the terminal takes them so; what
+  // was queued goes first, in the same write.
   void write(std::string_view bytes);
+  // Bytes for the next write: taking the terminal over and asking it
+  // questions cost no write of their own, so that the first picture and
+  // everything before it go out in one.
+  void queue(std::string_view bytes) { queued_ += bytes; }
+  bool queued() const { return !queued_.empty(); }
   // Whatever input has arrived, without waiting.
   std::string read();
   enum class Wait { Input, Timeout, Interrupted };
@@ -50,6 +56,7 @@ class Tty {
 
  private:
   std::string enterScreen_, enterModes_;
+  std::string queued_;
 };
 
 }  // namespace platform

@@ -1,0 +1,55 @@
+#include "reader_kit.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace fuzzing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The process's directory, in memory where the system has a memory file
+// system: a file rewritten at every input then costs no disk writes, which
+// would bound the rate at a few thousand inputs a second.
+class Directory {
+ public:
+  Directory() {
+    std::error_code error;
+    const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string name = (base / "porticor-fuzz-XXXXXX").string();
+    std::vector<char> chars(name.begin(), name.end());
+    chars.push_back('\0');
+    if (!::mkdtemp(chars.data())) throw std::runtime_error("mkdtemp failed");
+    path = chars.data();
+  }
+  ~Directory() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+};
+
+const Directory& directory() {
+  static const Directory dir;
+  return dir;
+}
+
+}  // namespace
+
+ReaderRun::ReaderRun() : pc_(std::make_unique<platform::VirtualPc>(host, directory().path.string())) {}
+
+void ReaderRun::write(const std::string& name, const std::string& bytes) {
+  std::ofstream(directory().path / name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void ReaderRun::remove(const std::string& name) {
+  std::error_code ignored;
+  fs::remove(directory().path / name, ignored);
+}
+
+}  // namespace fuzzing

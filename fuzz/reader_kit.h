@@ -1,0 +1,52 @@
+#pragma once
+// The fast targets: one reader alone, without a whole run of the shell. The
+// process makes its directory once; each input gets a fresh machine over it
+// (clock, keys and faults start afresh), and the files an input writes
+// replace those of the input before. A reader that belongs to one of the
+// shell's subsystems gets a fresh shell::Porticor over pc(); the others link
+// no more of the shell than they use, which keeps libFuzzer's scan of the
+// coverage counters after each input short.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/sim_host.h"
+#include "platform/virtual_pc.h"
+#include "shell/control_flow.h"
+
+namespace fuzzing {
+
+class ReaderRun {
+ public:
+  ReaderRun();
+
+  platform::SimHost host;
+  platform::VirtualPc& pc() { return *pc_; }
+  platform::Dos& dos() { return pc_->dos(); }
+
+  // A file of the input, or none of that name.
+  void write(const std::string& name, const std::string& bytes);
+  void remove(const std::string& name);
+
+  // Runs a reader until it returns or leaves the way the shell's code
+  // leaves: for the main loop, the sub-menu, the end of the run, or at the
+  // time limit of a reader left waiting for a key (`seconds` past the last
+  // scripted event). Only a crash, a hang or a sanitizer report is a finding.
+  template <class Reader>
+  void run(Reader reader, double seconds = 0.2) {
+    host.setTimeLimitAfterLastEvent(seconds);
+    try {
+      reader();
+    } catch (const shell::ToMainLoop&) {
+    } catch (const shell::ToSubMenu&) {
+    } catch (const shell::EndOfRun&) {
+    } catch (const platform::SimTimeLimitReached&) {
+    }
+  }
+
+ private:
+  std::unique_ptr<platform::VirtualPc> pc_;
+};
+
+}  // namespace fuzzing

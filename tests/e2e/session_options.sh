@@ -1,0 +1,109 @@
+#!/bin/bash
+# porticor-session's command line: --help and --version; --kiosk, --syslog
+# and --state reach porticor; doit.bat runs from the state directory that
+# porticor names, asked once and again only after a command changed the
+# directory; keys typed ahead run in a session and are dropped, never run
+# nor prompted for, in a kiosk session, in a real terminal (tmux, 80 x 25).
+set -eu
+bin=$1
+source "$(dirname "$0")/lib/common.sh"
+
+session=$bin/porticor-session
+"$session" --version | grep -qE '^porticor-session [0-9]+\.[0-9]+' || fail "--version: $("$session" --version)"
+"$session" --help | grep -qF "Usage: porticor-session [--kiosk] [--syslog] [--state DIRECTORY] [MENU-DIRECTORY]" ||
+  fail "--help: $("$session" --help)"
+for bad in "--bogus" "--state" "one two"; do
+  # shellcheck disable=SC2086
+  if "$session" $bad >/dev/null 2>&1; then fail "accepted: $bad"; fi
+done
+
+# The session beside a stand-in for porticor that notes how it was started,
+# names a state directory of its own when asked, and writes doit.bat there:
+# the first run's commands change the directory, the second run's end the
+# session. In a session that is not a kiosk it leaves keys typed ahead.
+mkdir "$dir/stub" "$dir/menu" "$dir/menu/other" "$dir/state" "$dir/start"
+cp "$session" "$dir/stub/"
+cat > "$dir/stub/porticor" <<EOF
+#!/bin/sh
+if [ "\$1" = --print-state ]; then
+  shift
+  echo "print-state \$* in \$PWD" >> "$dir/calls"
+  echo "$dir/state"
+  exit 0
+fi
+echo "run \$* in \$PWD" >> "$dir/calls"
+if [ -s "$dir/runs" ]; then
+  printf 'echo off\r\necho second > second.txt\r\nexit 0\r\n' > "$dir/state/doit.bat"
+else
+  echo once > "$dir/runs"
+  printf 'ECHO OFF\r\necho first > first.txt\r\ncd other\r\n' > "$dir/state/doit.bat"
+  [ -z "\${PORTICOR_TYPEAHEAD:-}" ] || printf 'echo typed > typed.txt\n' > "\$PORTICOR_TYPEAHEAD"
+fi
+EOF
+chmod +x "$dir/stub/porticor"
+
+for kind in session kiosk; do
+  rm -f "$dir/calls" "$dir/runs" "$dir"/menu/*.txt "$dir"/menu/other/*.txt
+  if [ $kind = kiosk ]; then options="--kiosk --syslog"; else options=""; fi
+  # shellcheck disable=SC2086
+  (cd "$dir/start" && "$dir/stub/porticor-session" $options --state ../state ../menu </dev/null) ||
+    fail "$kind: the session did not end at exit 0"
+  [ "$(cat "$dir/menu/first.txt")" = first ] || fail "$kind: the first run's commands did not run in the menu directory"
+  [ "$(cat "$dir/menu/other/second.txt")" = second ] || fail "$kind: the second run's commands did not run where the first left"
+  expected="print-state --state $dir/start/../state in $dir/menu
+run ${options:+$options }--state $dir/start/../state in $dir/menu
+print-state --state $dir/start/../state in $dir/menu/other
+run ${options:+$options }--state $dir/start/../state in $dir/menu/other"
+  [ "$(cat "$dir/calls")" = "$expected" ] || fail "$kind: porticor started as
+$(cat "$dir/calls")
+instead of
+$expected"
+  if [ $kind = kiosk ]; then
+    [ ! -e "$dir/menu/other/typed.txt" ] || fail "kiosk: keys typed ahead ran"
+  else
+    [ -e "$dir/menu/other/typed.txt" ] || fail "session: keys typed ahead did not run"
+  fi
+done
+
+# The real menu in a terminal: keys typed behind an option's key, with and
+# without Enter, run (or wait at a prompt) in a session; in a kiosk session
+# they are dropped and the menu comes back. The option counts its launches:
+# a launch counted means that the keys typed behind the launch before it
+# have been dealt with.
+record "Count" "echo x >> launches" "Counts" > "$dir/menu/MENU.MNU"
+launched() {  # launched N: until the option has run N times (10 s)
+  for i in $(seq 100); do [ "$(wc -l < "$dir/menu/launches" 2>/dev/null || echo 0)" -ge "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+for kind in session kiosk; do
+  rm -f "$dir/menu/launches"
+  if [ $kind = kiosk ]; then options="--kiosk"; else options=""; fi
+  sock=$dir/tmux-$kind.sock  # a server of its own: the last one may still be ending
+  T -f /dev/null new-session -d -x 80 -y 25 "$session $options $dir/menu"
+  wait_for "Porticor 4.7" || fail "$kind: no menu screen"
+  T send-keys -l "1touch t-${kind:0:1}"$'\r'
+  launched 1 || fail "$kind: the option did not run"
+  if [ $kind = kiosk ]; then
+    wait_for "Porticor 4.7" || fail "kiosk: the menu did not come back"
+    T send-keys -l "1touch u-${kind:0:1}"
+    launched 2 || fail "kiosk: the option did not run again"
+    wait_for "Porticor 4.7" || fail "kiosk: the menu did not come back after a partial line"
+    T capture-pane -p | grep -qF "touch u-${kind:0:1}" && fail "kiosk: a prompt for the partial line"
+    # The menu that came back takes a key of its own: no prompt has it.
+    T send-keys 1
+    launched 3 || fail "kiosk: the menu after the partial line did not take its key"
+    [ ! -e "$dir/menu/t-${kind:0:1}" ] && [ ! -e "$dir/menu/u-${kind:0:1}" ] || fail "kiosk: keys typed ahead ran"
+  else
+    for i in $(seq 100); do [ -e "$dir/menu/t-${kind:0:1}" ] && break; sleep 0.1; done
+    [ -e "$dir/menu/t-${kind:0:1}" ] || fail "session: keys typed ahead with Enter did not run"
+    wait_for "Porticor 4.7" || fail "session: the menu did not come back"
+    T send-keys -l "1touch u-${kind:0:1}"
+    launched 2 || fail "session: the option did not run again"
+    wait_for "> touch u-${kind:0:1}" || fail "session: no prompt for the partial line"
+    T send-keys Enter
+    for i in $(seq 100); do [ -e "$dir/menu/u-${kind:0:1}" ] && break; sleep 0.1; done
+    [ -e "$dir/menu/u-${kind:0:1}" ] || fail "session: the finished line did not run"
+  fi
+  T kill-server 2>/dev/null || true  # the server may be on its way out already
+done
+echo "PASS"
