@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t k = 0; k < keys; ++k) run.host.key(fuzzing::strokeFor(data[1 + k])).after(0.01);
   // The viewer shows the file until Esc, or until the time limit once the
   // keys are used up.
-  run.run([&] { shell::FileViewer(app).view("notes.txt"); }, 0.05);
+  run.run([&] { shell::FileViewer(app, app.utilities.LastSearchText).view("notes.txt"); }, 0.05);
   return 0;
 }
