@@ -66,13 +66,16 @@ ShellSettings loadSettings(platform::Dos& dos, bool locked) {
   // menu in use, the blank message and (not in a locked session, which runs
   // the author's) the blank program. Everything else is the author's, so
   // that a setting the author changes later, PasswordAll say, reaches every
-  // user of a shared menu.
+  // user of a shared menu. A locked session takes the copy's menu only by a
+  // name in the menu directory: with a directory, a file in the user's own
+  // state directory would pick a menu from anywhere the user may write.
   std::string authors;
   if (!s.unreadableFile && dos.readBeneathStateDirectory("param.men", authors)) {
     ShellSettings author = defaultSettings();
     takeSettingsFile(authors, author);
     for (size_t n = 0; n < 18; ++n) {
-      const bool usersOwn = n == 0 || n == 13 || (n == 14 && !locked);
+      const bool usersOwn = (n == 0 && (!locked || s.line[0].find_first_of("\\/:") == Text::npos)) || n == 13 ||
+                            (n == 14 && !locked);
       if (!usersOwn) s.line[n] = author.line[n];
     }
   }

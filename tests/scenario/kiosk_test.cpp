@@ -104,6 +104,27 @@ TEST(StateDirectory, TheAuthorsSettingsReachTheUserOverTheCopy) {
   }
 }
 
+// A menu planted where the user may write is never picked by the copy in a
+// locked session: its menu name counts only as a name in the menu directory.
+TEST(StateDirectory, ALockedSessionTakesTheCopysMenuOnlyFromTheMenuDirectory) {
+  TempDir planted;
+  planted.write("EVIL.MNU", testkit::mnuFile({{"Planted", {"sh"}, "", ""}}));
+  for (const std::string& name : {planted.path() + "/EVIL", std::string("..\\EVIL"), std::string("C:EVIL")}) {
+    for (const bool kiosk : {false, true}) {
+      SCOPED_TRACE(name + (kiosk ? " (kiosk)" : ""));
+      TempDir state;
+      state.write("param.men", paramFile({{1, name}}));
+      ShellRun s;
+      s.writeMenu({{"Real", {"echo real"}, "", ""}});
+      s.dir.write("param.men", paramFile({}));
+      s.useStateDirectory(state.path());
+      s.shell().state.Kiosk = kiosk;
+      s.run(0.5);
+      EXPECT_EQ(s.shell().settings.MenuName(), kiosk ? "MENU" : name);
+    }
+  }
+}
+
 TEST(StateDirectory, OnlyTheFilesTheShellWritesAreReadFromIt) {
   TempDir state;
   ShellRun s;
