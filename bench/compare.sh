@@ -13,6 +13,8 @@
 #     and 4 GB files, and the peak RSS after them, which must not grow with
 #     the file;
 #   - chromix's rasteriser against SDL2's software renderer;
+#   - chromix's CPU in a tmux pane at 80 x 25 and 200 x 60, against 5 % of a
+#     core.
 #   - the relaunch cycle: porticor-session against a shell loop around
 #     dialog --menu, from the key on an option whose command is true until
 #     the menu is drawn again.

@@ -1,7 +1,8 @@
 /* The floor of a full-screen program's start-up: a static program that
-   writes a first frame (the bytes of a file, read before the clock that
-   matters starts: the file is in the page cache) to its terminal in one
-   write and exits. bench/compare.sh runs it on porticor's own first frame. */
+   writes a first frame (the bytes of a file in the page cache) to its
+   terminal in one write. bench/compare.sh runs it on porticor's own first
+   frame. It then waits to be ended, as the menus it is measured against do,
+   so that the terminal it writes to stays. */
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
   if (fd < 0) return 1;
   ssize_t n = read(fd, frame, sizeof frame);
   if (n <= 0) return 1;
-  return write(1, frame, (size_t)n) == n ? 0 : 1;
+  if (write(1, frame, (size_t)n) != n) return 1;
+  pause();
+  return 0;
 }
