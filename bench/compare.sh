@@ -12,7 +12,12 @@
 #     2 GB line without an end, End and a search to the last line of 1 GB
 #     and 4 GB files, and the peak RSS after them, which must not grow with
 #     the file;
-#   - chromix's rasteriser against SDL2's software renderer.
+#   - chromix's rasteriser against SDL2's software renderer;
+#   - chromix's CPU in a tmux pane at 80 x 25 and 200 x 60, against 5 % of a
+#     core.
+#   - the relaunch cycle: porticor-session against a shell loop around
+#     dialog --menu, from the key on an option whose command is true until
+#     the menu is drawn again.
 #
 # Usage: bench/compare.sh [build/bin]   (a build with PORTICOR_BENCH=ON)
 # Needs tmux, dialog, whiptail and less; takes about a quarter of an hour
@@ -144,6 +149,56 @@ for program in porticor dialog whiptail; do
   figure[$program.wakeups]=$(( $(wakeups "${pid[$program]}") - wake0[$program] ))
   tmx kill-session -t "idle-$program"
 done
+
+# --- the relaunch cycle ---------------------------------------------------
+
+# From the key on an option whose command is true until the menu is drawn
+# again: porticor-session, which runs porticor, the option's commands and
+# porticor again, against a shell loop around dialog --menu, which runs
+# dialog and the chosen item's command (Enter chooses the first item). Each
+# round gives each a fresh 80 x 25 pane whose other side is
+# bench_relaunch_probe (tmux pipe-pane -IO): it types the key and notes the
+# time of the last byte of the redraw, with no tmux client started between.
+relaunch_cycle() {
+  local rounds=5 turns=10 program round
+  mkdir "$dir/cycle"
+  {
+    printf '%-25.25s%-600.600s%-50.50s%-25.25s' "Option 1" "true" "Runs option 1" ""
+    for k in $(seq 2 16); do
+      printf '%-25.25s%-600.600s%-50.50s%-25.25s' "Option $k" "echo option $k" "Runs option $k" ""
+    done
+  } > "$dir/cycle/MENU.MNU"
+  # The server outlives each round's session: a new session asked of a
+  # server that is ending with its last one fails.
+  tmx new-session -d -s cycle-server "sleep 1000"
+  for round in $(seq $rounds); do
+    for program in porticor dialog; do
+      case $program in
+        porticor) tmx new-session -d -x 80 -y 25 -s cycle "exec $bin/porticor-session $dir/cycle" ;;
+        dialog) tmx new-session -d -x 80 -y 25 -s cycle \
+          "while c=\$(dialog --stdout --menu 'Choose an option' 24 78 16$items); do case \$c in 1) true ;; esac; done" ;;
+      esac
+      until complete $program; do sleep 0.01; done
+      tmx pipe-pane -IO -t cycle \
+        "exec $bin/bench_relaunch_probe $([ $program = porticor ] && echo 1 || echo '\\r') $turns $dir/samples.$program.cycle"
+      until [ "$(wc -l 2>/dev/null < "$dir/samples.$program.cycle" || echo 0)" -ge $((round * turns)) ]; do sleep 0.1; done
+      tmx kill-session -t cycle
+    done
+  done
+  tmx kill-session -t cycle-server
+  while tmx list-sessions >/dev/null 2>&1; do sleep 0.05; done
+  figure[porticor.cycle]=$(median porticor.cycle)
+  figure[dialog.cycle]=$(median dialog.cycle)
+  figure[cycle.turns]=$((rounds * turns))
+}
+relaunch_cycle_table() {
+  echo
+  echo "Relaunch cycle, key to the menu drawn again (median of ${figure[cycle.turns]}); ratio = porticor / dialog loop (at most 0.5 wanted)"
+  printf '%-34s %12s %12s %10s\n' "" porticor "dialog loop" "/ dialog"
+  printf '%-34s %12s %12s %10s\n' "key to the menu drawn again" "$(ms ${figure[porticor.cycle]})" "$(ms ${figure[dialog.cycle]})" \
+    "$(awk -v a="${figure[porticor.cycle]}" -v b="${figure[dialog.cycle]}" 'BEGIN { printf "%.2f", a / b }')"
+}
+relaunch_cycle
 
 # --- the file viewer against less -----------------------------------------
 
@@ -321,6 +376,7 @@ printf '%-34s %12s %12s %12s %10s %10s\n' "wake-ups over those 10 s" \
 printf '%-34s %12s %12s %12s %10s %10s\n' "bytes to the first frame" \
   "${figure[porticor.bytes]}" "${figure[dialog.bytes]}" "${figure[whiptail.bytes]}" \
   "$(ratio ${figure[porticor.bytes]} ${figure[dialog.bytes]})" "$(ratio ${figure[porticor.bytes]} ${figure[whiptail.bytes]})"
+relaunch_cycle_table
 echo
 echo "File viewer on a 1 GB file (median of $viewer_runs): porticor's \"%\" option against less -S"
 printf '%-34s %12s %12s %10s\n' "" porticor less "x less"

@@ -108,9 +108,12 @@ std::string colourParameters(ColourDepth depth, uint8_t ega, bool background) {
   return {};
 }
 
-Glyphs glyphsFor(const char* codeset, ColourDepth depth) {
-  if (codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0))
-    return Glyphs::HalfBlocks;
+bool takesUtf8(const char* codeset, int terminfoU8) {
+  return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0) && terminfoU8 != 0;
+}
+
+Glyphs glyphsFor(bool utf8, ColourDepth depth) {
+  if (utf8) return Glyphs::HalfBlocks;
   return depth == ColourDepth::Mono ? Glyphs::Ascii : Glyphs::Blanks;
 }
 
@@ -372,7 +375,7 @@ std::unique_ptr<TerminalPresenter> TerminalPresenter::create() {
   const ColourDepth depth = colourDepth(std::getenv("NO_COLOR"), std::getenv("COLORTERM"), colours);
   // The characters the terminal takes are those of the locale's codeset.
   setlocale(LC_CTYPE, "");
-  const Glyphs glyphs = glyphsFor(nl_langinfo(CODESET), depth);
+  const Glyphs glyphs = glyphsFor(takesUtf8(nl_langinfo(CODESET), facts.u8), depth);
   int in = -1;
   bool owns = false;
   if (isatty(STDIN_FILENO)) {

@@ -37,15 +37,19 @@ std::string colourParameters(ColourDepth depth, uint8_t ega, bool background);
 int nearestXterm256(Rgb colour);
 
 // What the cells are drawn with. The half-block characters (two picture
-// rows a cell) need a UTF-8 locale; with any other codeset a cell is a
-// coloured blank (one picture row a cell), or, without colours, an ASCII
-// look-alike of the half-blocks with a blank in reverse video for the full
-// block, which every terminal shows.
+// rows a cell) need UTF-8; without it a cell is a coloured blank (one
+// picture row a cell), or, without colours, an ASCII look-alike of the
+// half-blocks with a blank in reverse video for the full block, which every
+// terminal shows.
 enum class Glyphs { HalfBlocks, Blanks, Ascii };
 
-// The glyphs for the locale's codeset (nl_langinfo(CODESET), null when
-// unknown) at a depth.
-Glyphs glyphsFor(const char* codeset, ColourDepth depth);
+// Whether the terminal takes UTF-8: the locale's codeset
+// (nl_langinfo(CODESET), null when unknown) is UTF-8 and the terminal's
+// terminfo entry does not say otherwise (U8#0, `terminfoU8`; -1 when the
+// entry has no U8).
+bool takesUtf8(const char* codeset, int terminfoU8);
+// The glyphs at a depth.
+Glyphs glyphsFor(bool utf8, ColourDepth depth);
 
 // Where the picture lies in a terminal of cols x rows cells, counted in
 // half-cells (or in cells, when a cell holds one picture row): a 4:3 area
@@ -130,7 +134,10 @@ class TerminalPresenter : public Presenter {
   void poll() override {}
   bool takeKey() override;
   void close() override;
-  double refreshRate() const override { return 60.0; }
+  // A terminal has no refresh of its own to keep up with: thirty frames a
+  // second look as smooth there, and chromix and the terminal work about a
+  // third less than at sixty.
+  double refreshRate() const override { return 30.0; }
 
  private:
   void configureFromSize();

@@ -16,6 +16,9 @@ TerminfoFacts queryTerminfo(int fd) {
   facts.canAddress = address != nullptr && address != reinterpret_cast<char*>(-1);
   const int count = tigetnum(colors);
   facts.colours = count >= 0 ? count : -1;
+  char u8[] = "U8";
+  const int utf8 = tigetnum(u8);
+  facts.u8 = utf8 >= 0 ? utf8 : -1;
   TERMINAL* term = cur_term;
   set_curterm(nullptr);
   del_curterm(term);

@@ -1,5 +1,6 @@
 #include "platform/write_overlay.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,18 +14,26 @@ namespace platform {
 
 namespace {
 
-// A directory only its owner, this user (or root, when `rootMayOwn`), may change.
+// Whether only its owner, this user (or root, when `rootMayOwn`), may change
+// a file or directory.
+bool ownedSafely(const std::string& path, const struct stat& st, std::string& error, bool rootMayOwn) {
+  if (st.st_uid != ::geteuid() && !(rootMayOwn && st.st_uid == 0)) error = path + " belongs to another user";
+  else if (st.st_mode & (S_IWGRP | S_IWOTH)) error = path + " may be written by other users";
+  else return true;
+  return false;
+}
+
 bool safeDirectory(const std::string& path, std::string& error, bool rootMayOwn = false) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) {
     error = path + ": " + std::strerror(errno);
     return false;
   }
-  if (!S_ISDIR(st.st_mode)) error = path + " is not a directory";
-  else if (st.st_uid != ::geteuid() && !(rootMayOwn && st.st_uid == 0)) error = path + " belongs to another user";
-  else if (st.st_mode & (S_IWGRP | S_IWOTH)) error = path + " may be written by other users";
-  else return true;
-  return false;
+  if (!S_ISDIR(st.st_mode)) {
+    error = path + " is not a directory";
+    return false;
+  }
+  return ownedSafely(path, st, error, rootMayOwn);
 }
 
 // Makes a directory 0700 unless it exists.
@@ -50,8 +59,27 @@ std::string stateHome(std::string& error) {
 
 }  // namespace
 
-bool trustedMenuDirectory(const std::string& menuDirectory, std::string& error) {
-  return safeDirectory(menuDirectory, error, true);
+bool trustedMenuDirectory(const std::string& menuDirectory, const std::function<bool(const std::string&)>& steers,
+                          std::string& error) {
+  if (!safeDirectory(menuDirectory, error, true)) return false;
+  DIR* d = ::opendir(menuDirectory.c_str());
+  if (!d) {
+    error = menuDirectory + ": " + std::strerror(errno);
+    return false;
+  }
+  bool trusted = true;
+  while (const dirent* e = ::readdir(d)) {
+    if (!steers(e->d_name)) continue;
+    // Through a symbolic link: what counts is the file read.
+    const std::string path = menuDirectory + "/" + e->d_name;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !ownedSafely(path, st, error, true)) {
+      trusted = false;
+      break;
+    }
+  }
+  ::closedir(d);
+  return trusted;
 }
 
 std::string stateNameOf(const std::string& menuDirectory) {

@@ -5,6 +5,7 @@
 // holds is written to the state directory and read from it first, then
 // from the menu directory; every other name is the menu directory's alone,
 // so nothing put into the state directory can stand in for a menu.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@ namespace platform {
 std::string resolveStateDirectory(const std::string& menuDirectory, const std::string& requested,
                                   std::string& error);
 
-// Whether a menu directory may be trusted by a locked session: it belongs
-// to root or to this user, and neither group nor others may write it (or
-// they could put a menu of their own before the user). The reason in `error`.
-bool trustedMenuDirectory(const std::string& menuDirectory, std::string& error);
+// Whether a menu directory may be trusted by a locked session: it and the
+// files in it that `steers` names (those that say what runs) belong to root
+// or to this user, and neither group nor others may write them, or they
+// could put a menu of their own before the user. The reason in `error`.
+bool trustedMenuDirectory(const std::string& menuDirectory, const std::function<bool(const std::string&)>& steers,
+                          std::string& error);
 
 // The name under the state home that stands for a menu directory: its path
 // with "/" as "-" ("%" and "-" of the path written as %25 and %2D, so that

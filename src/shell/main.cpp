@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   const std::string menuDirectory = cwd ? cwd : ".";
   std::free(cwd);
   std::string why;
-  if (options.kiosk && !platform::trustedMenuDirectory(menuDirectory, why)) {
+  if (options.kiosk && !platform::trustedMenuDirectory(menuDirectory, shell::isShellDataFile, why)) {
     std::fprintf(stderr, "porticor: a locked session does not use this menu directory: %s\n", why.c_str());
     return 1;
   }

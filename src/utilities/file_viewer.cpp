@@ -32,12 +32,6 @@ constexpr uint8_t AltS = 31, F7 = 65, Home = 71, Up = 72, PgUp = 73, Left = 75, 
 
 Text extended(uint8_t scanCode) { return Text{'\0', static_cast<char>(scanCode)}; }
 
-Text inSmallLetters(Text text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 // Esc (or a right or middle button) during a long read: the window closes.
 struct ReadGivenUp {};
 
@@ -315,7 +309,7 @@ void FileViewer::search() {
   Text text = searchText_;
   if (app_.addition.promptBox("Search for: ", text, 31) || text.empty()) return;
   searchText_ = text;
-  const std::string needle = inSmallLetters(decoder_->fileBytes(text));
+  const std::string needle = decoder_->fileBytes(text);
   // From the top line on; a search again from the line the last one found
   // goes on after it, so that each finds the next.
   uint64_t from = starts_[1];

@@ -36,7 +36,19 @@ const char* lastLineEnd(const char* begin, const char* end) {
   return static_cast<const char*>(lf);
 }
 
-char smallLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char smallLetter(char c) { return static_cast<uint8_t>(c - 'A') < 26 ? static_cast<char>(c | 0x20) : c; }
+
+// `in` with its ASCII capitals made small. In runs of 64 bytes, which the
+// compiler does in vector registers (a loop of unknown length it would not
+// at -O2): the search goes through the file at memory speed, not a byte at
+// a time.
+void toSmallLetters(const char* __restrict in, char* __restrict out, size_t n) {
+  constexpr size_t Run = 64;
+  size_t i = 0;
+  for (; i + Run <= n; i += Run)
+    for (size_t j = 0; j < Run; ++j) out[i + j] = smallLetter(in[i + j]);
+  for (; i < n; ++i) out[i] = smallLetter(in[i]);
+}
 
 }  // namespace
 
@@ -105,6 +117,12 @@ uint64_t ViewerFileReader::lineStartBefore(uint64_t end) {
 }
 
 uint64_t ViewerFileReader::lineStartAt(uint64_t offset) {
+  // The LF of a CR LF pair is held by the line the pair ends, as readLine
+  // reads it (a search for a text that starts with LF can find one).
+  char byte = 0, before = 0;
+  if (offset >= 1 && byteAt(offset, byte) && byte == LineFeed && byteAt(offset - 1, before) &&
+      before == CarriageReturn)
+    --offset;
   uint64_t end = offset;
   size_t piece = FirstBackwardPieceBytes;
   for (bool first = true; end > 0; first = false) {
@@ -121,8 +139,10 @@ uint64_t ViewerFileReader::lineStartAt(uint64_t offset) {
   return 0;
 }
 
-std::optional<uint64_t> ViewerFileReader::find(const std::string& needle, uint64_t from, uint64_t to) {
-  if (needle.empty() || to < from + needle.size()) return std::nullopt;
+std::optional<uint64_t> ViewerFileReader::find(const std::string& text, uint64_t from, uint64_t to) {
+  if (text.empty() || to < from + text.size()) return std::nullopt;
+  std::string needle(text.size(), '\0');
+  toSmallLetters(text.data(), needle.data(), text.size());
   // Blocks overlap by the needle's length less one, so that a text that
   // starts in one block and ends in the next is found.
   const uint64_t overlap = needle.size() - 1;
@@ -131,7 +151,7 @@ std::optional<uint64_t> ViewerFileReader::find(const std::string& needle, uint64
     const size_t got = readBlock(at, static_cast<size_t>(std::min<uint64_t>(BlockBytes, to - at)));
     if (got < needle.size()) return std::nullopt;
     folded_.resize(got);
-    std::transform(block_.begin(), block_.begin() + static_cast<long>(got), folded_.begin(), smallLetter);
+    toSmallLetters(block_.data(), folded_.data(), got);
     if (const void* hit = ::memmem(folded_.data(), got, needle.data(), needle.size()))
       return at + static_cast<uint64_t>(static_cast<const char*>(hit) - folded_.data());
     if (got < BlockBytes) return std::nullopt;

@@ -33,9 +33,9 @@ class ViewerFileReader {
   uint64_t lineStartBefore(uint64_t end);
   // The start of the line that holds the byte at `offset`.
   uint64_t lineStartAt(uint64_t offset);
-  // The first offset in [from, to) where `needle` (ASCII letters in small
-  // case) starts, letter case ignored.
-  std::optional<uint64_t> find(const std::string& needle, uint64_t from, uint64_t to);
+  // The first offset in [from, to) where `text` starts, the case of ASCII
+  // letters ignored.
+  std::optional<uint64_t> find(const std::string& text, uint64_t from, uint64_t to);
 
   uint64_t length() const { return file_.length(); }
   // A read of the file failed: what was read since is not the file.

@@ -219,20 +219,18 @@ TEST(ChromixTerminalCanvas, EightColours) {
   EXPECT_NE(out.find("\x1b[31m\u2580"), std::string::npos);
 }
 
-TEST(ChromixTerminalGlyphs, FromTheLocalesCodeset) {
-  struct Case {
-    const char* codeset;
-    ColourDepth depth;
-    Glyphs glyphs;
-  };
-  for (const Case& c : {Case{"UTF-8", ColourDepth::TrueColour, Glyphs::HalfBlocks},
-                        Case{"utf8", ColourDepth::Mono, Glyphs::HalfBlocks},
-                        Case{"ANSI_X3.4-1968", ColourDepth::Indexed256, Glyphs::Blanks},  // the C locale
-                        Case{"ISO-8859-1", ColourDepth::Eight, Glyphs::Blanks},
-                        Case{"ANSI_X3.4-1968", ColourDepth::Mono, Glyphs::Ascii},
-                        Case{"KOI8-R", ColourDepth::Mono, Glyphs::Ascii},
-                        Case{nullptr, ColourDepth::Sixteen, Glyphs::Blanks}})
-    EXPECT_EQ(glyphsFor(c.codeset, c.depth), c.glyphs) << (c.codeset ? c.codeset : "(none)");
+TEST(ChromixTerminalGlyphs, FromTheLocalesCodesetAndTerminfo) {
+  EXPECT_TRUE(takesUtf8("UTF-8", -1));
+  EXPECT_TRUE(takesUtf8("utf8", 1));
+  EXPECT_FALSE(takesUtf8("UTF-8", 0));  // terminfo says U8#0
+  EXPECT_FALSE(takesUtf8("ANSI_X3.4-1968", -1));  // the C locale
+  EXPECT_FALSE(takesUtf8("ISO-8859-1", 1));
+  EXPECT_FALSE(takesUtf8(nullptr, -1));
+  EXPECT_EQ(glyphsFor(true, ColourDepth::TrueColour), Glyphs::HalfBlocks);
+  EXPECT_EQ(glyphsFor(true, ColourDepth::Mono), Glyphs::HalfBlocks);
+  for (ColourDepth d : {ColourDepth::Eight, ColourDepth::Sixteen, ColourDepth::Indexed256, ColourDepth::TrueColour})
+    EXPECT_EQ(glyphsFor(false, d), Glyphs::Blanks);
+  EXPECT_EQ(glyphsFor(false, ColourDepth::Mono), Glyphs::Ascii);
 }
 
 bool allAscii(const std::string& out) {

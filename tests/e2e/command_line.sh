@@ -43,4 +43,10 @@ mkdir -m 775 "$dir/open-menu"
 chmod 775 "$dir/open-menu"
 status=0; (cd "$dir/open-menu" && "$bin/porticor" --kiosk </dev/null 2>"$dir/err") || status=$?
 [ "$status" = 1 ] && grep -q "may be written by other users" "$dir/err" || fail "--kiosk took an open menu directory"
+# And a menu file others may write.
+mkdir -m 755 "$dir/open-file"
+record "Hello" "echo hello" "" > "$dir/open-file/MENU.MNU"
+chmod 666 "$dir/open-file/MENU.MNU"
+status=0; (cd "$dir/open-file" && "$bin/porticor" --kiosk </dev/null 2>"$dir/err") || status=$?
+[ "$status" = 1 ] && grep -q "MENU.MNU may be written by other users" "$dir/err" || fail "--kiosk took an open menu file"
 echo "PASS"

@@ -17,9 +17,6 @@ command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0;
 command -v setpriv >/dev/null 2>&1 || { echo "SKIP: no setpriv"; exit 0; }
 uid=$(id -u nobody 2>/dev/null) || { echo "SKIP: no user nobody"; exit 0; }
 gid=$(id -g nobody)
-# Until the session's own --kiosk is merged (the one that passes it on).
-"$bin/porticor-session" --help 2>/dev/null | grep -q -- "--kiosk" ||
-  { echo "SKIP: this porticor-session has no --kiosk"; exit 0; }
 
 chmod 755 "$dir"
 # The programs where nobody may run them.

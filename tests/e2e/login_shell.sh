@@ -1,9 +1,11 @@
 #!/bin/bash
 # porticor-login as a login shell, built for this test with its
 # configuration directory in the test's own directory, run in tmux as a
-# user other than root: the user's own menu, the default menu when the user
-# has none (whatever USER and LOGNAME say), a missing menu (a message that
-# names it, and no shell), and a command given with -c refused unrun.
+# user other than root: the user's own menu, whose commands run with the
+# login's PATH, the default menu when the user has none (whatever USER and
+# LOGNAME say), the locked session's message for a directory without a
+# menu, a missing menu directory (a message that names it, and no shell),
+# and a command given with -c refused unrun.
 set -eu
 bin=$(cd "$1" && pwd)
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -46,9 +48,9 @@ as_user "$dir/bin/porticor-login" -c "touch $dir/out/ran" 2> "$dir/refused.txt" 
 grep -qF "commands are not run" "$dir/refused.txt" || fail "-c refused without saying so: $(cat "$dir/refused.txt")"
 [ ! -e "$dir/out/ran" ] || fail "the command given with -c ran"
 
-menu() {  # menu DIRECTORY TITLE: a root-owned, read-only menu of one option
+menu() {  # menu DIRECTORY TITLE [COMMAND]: a menu of one option the user only reads
   mkdir -p "$1"
-  record "$2" "true" "An option of $1" > "$1/MENU.MNU"
+  record "$2" "${3:-true}" "An option of $1" > "$1/MENU.MNU"
   chmod -R a+rX,go-w "$conf"
 }
 # login NAME [VARIABLE=VALUE...]: a tmux session NAME in which porticor-login
@@ -61,11 +63,19 @@ login() {
     "env TMPDIR=$dir/tmp HOME=$dir/home $* $as_user bash -c 'exec -a -porticor-login \"\$0\"' $dir/bin/porticor-login;
      echo porticor-login ended with status \$?; exec sleep 60"
 }
-menu "$conf/users/$user" "The user's own menu"
+# The user's menu, whose option notes PATH where the test finds it (the
+# commands run in the menu directory, conf/users/USER).
+menu "$conf/users/$user" "The user's own menu" 'echo "$PATH" > ../../../out/path'
 menu "$conf/default" "The default menu"
 menu "$conf/users/decoy" "The decoy's menu"
-login own
+login own PATH="$dir/out:/usr/sbin:/usr/bin:/sbin:/bin"
 wait_for "The user's own menu" || fail "the user's menu did not show"
+# The commands run with the login's PATH, not the caller's (the session
+# puts its own directory first).
+T send-keys -t own 1
+for i in $(seq 100); do [ -s "$dir/out/path" ] && break; sleep 0.1; done
+[ "$(cat "$dir/out/path" 2>/dev/null)" = "$dir/bin:/usr/local/bin:/usr/bin:/bin" ] ||
+  fail "the menu's command ran with PATH $(cat "$dir/out/path" 2>/dev/null)"
 T kill-session -t own
 
 # The user's menu gone: the default one, whatever the environment names.
@@ -73,6 +83,17 @@ rm -r "${conf:?}/users/$user"
 login default USER=decoy LOGNAME=decoy HOME="$dir/decoy"
 wait_for "The default menu" || fail "the default menu did not show"
 T kill-session -t default
+
+# The user's menu directory without a menu: the locked session's message,
+# which sends the user to the administrator (an unlocked one would offer
+# the installer).
+mkdir -m 755 "$conf/users/$user"
+login empty
+for i in $(seq 100); do T capture-pane -t empty -p | grep -qF "ask the administrator" && break; sleep 0.1; done
+T capture-pane -t empty -p | grep -qF "Please ask the administrator of this system to set it up." ||
+  fail "no locked message for the empty menu directory"
+T kill-session -t empty
+rm -r "${conf:?}/users/$user"
 
 # A users directory the user may not look into: the user's menu is not
 # known to be missing, so it is that one the session names, not the default.

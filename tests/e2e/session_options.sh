@@ -66,13 +66,13 @@ $expected"
 done
 
 # The real menu in a terminal: keys typed behind an option's key, with and
-# without Enter, run (or wait at a prompt) in a session; in a kiosk session
-# they are dropped and the menu comes back. The option counts its launches:
-# a launch counted means that the keys typed behind the launch before it
-# have been dealt with.
+# without Enter, run (or wait at a prompt, where Ctrl-C gives them up) in a
+# session; in a kiosk session they are dropped and the menu comes back. The
+# option counts its launches: a launch counted means that the keys typed
+# behind the launch before it have been dealt with.
 record "Count" "echo x >> launches" "Counts" > "$dir/menu/MENU.MNU"
 launched() {  # launched N: until the option has run N times (10 s)
-  for i in $(seq 100); do [ "$(wc -l < "$dir/menu/launches" 2>/dev/null || echo 0)" -ge "$1" ] && return 0; sleep 0.1; done
+  for i in $(seq 100); do [ "$(wc -l 2>/dev/null < "$dir/menu/launches" || echo 0)" -ge "$1" ] && return 0; sleep 0.1; done
   return 1
 }
 for kind in session kiosk; do
@@ -103,6 +103,13 @@ for kind in session kiosk; do
     T send-keys Enter
     for i in $(seq 100); do [ -e "$dir/menu/u-${kind:0:1}" ] && break; sleep 0.1; done
     [ -e "$dir/menu/u-${kind:0:1}" ] || fail "session: the finished line did not run"
+    # Ctrl-C at the prompt gives the line up; the menu comes back.
+    T send-keys -l "1touch v-${kind:0:1}"
+    launched 3 || fail "session: the option did not run a third time"
+    wait_for "> touch v-${kind:0:1}" || fail "session: no prompt for the second partial line"
+    T send-keys C-c
+    wait_for "Porticor 4.7" || fail "session: the menu did not come back after Ctrl-C at the prompt"
+    [ ! -e "$dir/menu/v-${kind:0:1}" ] || fail "session: the line given up at the prompt ran"
   fi
   T kill-server 2>/dev/null || true  # the server may be on its way out already
 done

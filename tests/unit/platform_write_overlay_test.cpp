@@ -95,20 +95,32 @@ TEST(StateDirectory, AGivenOneIsMadeOrCheckedAndUnsafeOnesAreRefused) {
   }
 }
 
-TEST(StateDirectory, ALockedSessionTrustsOnlyAMenuDirectoryOthersCannotWrite) {
+TEST(StateDirectory, ALockedSessionTrustsOnlyAMenuOthersCannotWrite) {
   TempDir menu;
+  auto steers = [](const std::string& name) { return name == "MENU.MNU"; };
   std::string error;
-  EXPECT_TRUE(platform::trustedMenuDirectory(menu.path(), error)) << error;
+  EXPECT_TRUE(platform::trustedMenuDirectory(menu.path(), steers, error)) << error;
   ::chmod(menu.path().c_str(), 0775);
-  EXPECT_FALSE(platform::trustedMenuDirectory(menu.path(), error));
+  EXPECT_FALSE(platform::trustedMenuDirectory(menu.path(), steers, error));
   EXPECT_NE(error.find("may be written by other users"), std::string::npos) << error;
   ::chmod(menu.path().c_str(), 0755);
+  // A file that says what runs, writable by others: refused; any other file is no matter.
+  menu.write("notes.txt", "x");
+  ::chmod(menu.file("notes.txt").c_str(), 0666);
+  EXPECT_TRUE(platform::trustedMenuDirectory(menu.path(), steers, error)) << error;
+  menu.write("MENU.MNU", "x");
+  ::chmod(menu.file("MENU.MNU").c_str(), 0664);
+  EXPECT_FALSE(platform::trustedMenuDirectory(menu.path(), steers, error));
+  EXPECT_NE(error.find("MENU.MNU may be written by other users"), std::string::npos) << error;
+  ::chmod(menu.file("MENU.MNU").c_str(), 0644);
+  EXPECT_TRUE(platform::trustedMenuDirectory(menu.path(), steers, error)) << error;
   if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(menu.file("MENU.MNU").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(platform::trustedMenuDirectory(menu.path(), steers, error));
     ASSERT_EQ(::chown(menu.path().c_str(), 65534, 65534), 0);
-    EXPECT_FALSE(platform::trustedMenuDirectory(menu.path(), error));
+    EXPECT_FALSE(platform::trustedMenuDirectory(menu.path(), steers, error));
     EXPECT_NE(error.find("belongs to another user"), std::string::npos) << error;
   }
-  EXPECT_TRUE(platform::trustedMenuDirectory("/", error)) << "root's: " << error;
 }
 
 TEST(WriteOverlay, HeldNamesAreWrittenToTheStateAndReadFromItFirst) {
