@@ -2,20 +2,12 @@
 // alike, then a whole run of the shell that loads the schedule, reaches
 // 12:00:00 (so an operation due then types its macro) and shows the
 // schedule's view (Alt-A).
-#include <cstdlib>
-
 #include "fuzz_shell.h"
-#include "porsetup/data_files_read.h"
-#include "schedule/schedule_file.h"
+#include "schedule_readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes = fuzzing::bytesOf(data, size);
-  const auto slots = shell::readScheduleSlots(bytes);
-  const auto shown = menufiles::scheduleSlots(menufiles::scheduleItems(bytes));
-  if (shown.size() != slots.size()) std::abort();
-  for (size_t n = 0; n < slots.size(); ++n)
-    if (shown[n] != menufiles::ScheduleSlot{slots[n].Frequency, slots[n].Days, slots[n].DueDate, slots[n].DueTime})
-      std::abort();
+  fuzzing::scheduleReadersAgree(bytes);
 
   testkit::ShellRun run(1993, 3, 7, 11, 59, 58);
   fuzzing::writeMenu(run);

@@ -294,6 +294,9 @@ class Checker {
       std::string at = where + " line " + std::to_string(k + 1);
       if (line.empty()) continue;
       if (static_cast<unsigned char>(line[0]) <= 32) report(file, at + " begins with a blank or a control code: the shell never runs it");
+      // doit.bat holds a command line to a line of its own.
+      if (line.find_first_of("\r\n") != std::string::npos)
+        report(file, at + " holds a line break: the session runs its parts as lines of their own");
       if (k > 0 && (line[0] == '#' || line[0] == '%'))
         report(file, at + " begins with \"" + line.substr(0, 1) + "\", which counts on line 1 only: it runs as a command");
       if (k == 0 && line[0] == '#') switches.push_back(checkSwitch(file, at, line));

@@ -20,7 +20,9 @@ done
 # The session beside a stand-in for porticor that notes how it was started,
 # names a state directory of its own when asked, and writes doit.bat there:
 # the first run's commands change the directory, the second run's end the
-# session. In a session that is not a kiosk it leaves keys typed ahead.
+# session. In a session that is not a kiosk it leaves keys typed ahead. A
+# line the shell cannot parse and a special built-in that fails come first,
+# in doit.bat and typed ahead: each fails alone, the session goes on.
 mkdir "$dir/stub" "$dir/menu" "$dir/menu/other" "$dir/state" "$dir/start"
 cp "$session" "$dir/stub/"
 cat > "$dir/stub/porticor" <<EOF
@@ -36,8 +38,8 @@ if [ -s "$dir/runs" ]; then
   printf 'echo off\r\necho second > second.txt\r\nexit 0\r\n' > "$dir/state/doit.bat"
 else
   echo once > "$dir/runs"
-  printf 'ECHO OFF\r\necho first > first.txt\r\ncd other\r\n' > "$dir/state/doit.bat"
-  [ -z "\${PORTICOR_TYPEAHEAD:-}" ] || printf 'echo typed > typed.txt\n' > "\$PORTICOR_TYPEAHEAD"
+  printf "ECHO OFF\\r\\nprintf '\\r\\n: > $dir/none/x\\r\\necho first > first.txt\\r\\ncd other\\r\\n" > "$dir/state/doit.bat"
+  [ -z "\${PORTICOR_TYPEAHEAD:-}" ] || printf ". $dir/none/x\\necho typed > typed.txt\\n" > "\$PORTICOR_TYPEAHEAD"
 fi
 EOF
 chmod +x "$dir/stub/porticor"
