@@ -169,8 +169,8 @@ relaunch_cycle() {
     done
   } > "$dir/cycle/MENU.MNU"
   # The server outlives each round's session: a new session asked of a
-  # server that is ending with its last one fails.
-  tmx new-session -d -s cycle-server "sleep 1000"
+  # server that is ending with its last one fails, as it may at the start.
+  until tmx new-session -d -s cycle-server "sleep 1000" 2>/dev/null; do sleep 0.05; done
   for round in $(seq $rounds); do
     for program in porticor dialog; do
       case $program in

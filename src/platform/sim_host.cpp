@@ -137,13 +137,16 @@ SimHost& SimHost::call(std::function<void(VirtualPc&)> action) {
 void SimHost::pollInput(VirtualPc& pc) {
   auto room = [&pc] { return pc.bda().pendingKeys() < 15; };
   while (!heldKeys_.empty() && room()) {
-    heldKeys_.front()(pc);
+    auto key = std::move(heldKeys_.front());
     heldKeys_.pop_front();
+    key(pc);
   }
   while (nextEvent_ < events_.size() && events_[nextEvent_].when <= clock_) {
-    Event& e = events_[nextEvent_++];
-    if (e.isKey && (!heldKeys_.empty() || !room())) heldKeys_.push_back(std::move(e.action));
-    else std::move(e.action)(pc);
+    // Moved out first: an action may add events to the script.
+    const bool isKey = events_[nextEvent_].isKey;
+    auto action = std::move(events_[nextEvent_++].action);
+    if (isKey && (!heldKeys_.empty() || !room())) heldKeys_.push_back(std::move(action));
+    else action(pc);
   }
 }
 

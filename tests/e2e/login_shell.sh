@@ -112,7 +112,15 @@ rm -r "${conf:?}/default"
 login missing
 for i in $(seq 100); do T capture-pane -p -J | grep -qF "$conf/default" && break; sleep 0.1; done
 T capture-pane -p -J | grep -qF "$conf/default" || fail "no message naming the missing menu"
+T capture-pane -p -J | grep -qF "ask the administrator" || fail "the message does not say whom to ask"
 T send-keys -t missing "touch $dir/out/shell" Enter
-sleep 1
+# The login waits for the menu instead of ending (a console would start it
+# again at once): once the administrator has made it, Enter shows it.
+wait_for "Press Enter to try again" || fail "the login did not wait for the menu"
+! T capture-pane -p | grep -q "porticor-login ended" || fail "the login ended without its menu"
+[ ! -e "$dir/out/shell" ] || fail "a shell ran what was typed after the missing menu"
+menu "$conf/default" "The default menu"
+T send-keys -t missing Enter
+wait_for "The default menu" || fail "the menu made meanwhile did not show"
 [ ! -e "$dir/out/shell" ] || fail "a shell ran what was typed after the missing menu"
 echo "login_shell: passed"
