@@ -67,6 +67,34 @@ $expected"
   fi
 done
 
+# A porticor that cannot run where it is started says why and ends with
+# status 1: that ends a session; a kiosk session says whom to ask, takes
+# Enter and tries again, and ends only when its terminal is gone.
+mkdir "$dir/failing"
+cp "$session" "$dir/failing/"
+cat > "$dir/failing/porticor" <<EOF
+#!/bin/sh
+[ "\$1" = --print-state ] && { echo "$dir/state"; exit 0; }
+echo x >> "$dir/failures"
+[ "\$(wc -l < "$dir/failures")" -ge 2 ] || { echo "porticor: a menu directory others may write" >&2; exit 1; }
+printf 'echo off\r\nexit 0\r\n' > "$dir/state/doit.bat"
+EOF
+chmod +x "$dir/failing/porticor"
+rm -f "$dir/failures"
+if (cd "$dir/menu" && printf '\n' | "$dir/failing/porticor-session" . > "$dir/failing.out" 2>&1); then
+  fail "session: a porticor that could not run did not end the session"
+fi
+[ "$(wc -l < "$dir/failures")" = 1 ] || fail "session: porticor started again after it could not run"
+rm -f "$dir/failures"
+(cd "$dir/menu" && printf '\n' | "$dir/failing/porticor-session" --kiosk . > "$dir/failing.out" 2>&1) ||
+  fail "kiosk: the session ended where it should have tried again: $(cat "$dir/failing.out")"
+grep -qF "Press Enter to try again" "$dir/failing.out" || fail "kiosk: no word of trying again: $(cat "$dir/failing.out")"
+[ "$(wc -l < "$dir/failures")" = 2 ] || fail "kiosk: porticor did not run again after Enter"
+rm -f "$dir/failures"
+if (cd "$dir/menu" && "$dir/failing/porticor-session" --kiosk . < /dev/null > "$dir/failing.out" 2>&1); then
+  fail "kiosk: a session without its terminal did not end"
+fi
+
 # The real menu in a terminal: keys typed behind an option's key, with and
 # without Enter, run (or wait at a prompt, where Ctrl-C gives them up) in a
 # session; in a kiosk session they are dropped and the menu comes back. The
