@@ -1,5 +1,6 @@
 // The masked field editor: one line of text edited in place at the cursor,
-// each position accepting what its mask character allows.
+// each position accepting what its mask character allows. A field longer
+// than the room it is shown in scrolls sideways under the editing position.
 #include <algorithm>
 #include <cassert>
 #include <optional>
@@ -62,18 +63,20 @@ std::optional<char> accepted(char maskChar, char c) {
   }
 }
 
-// One call of the editor: the work text under its mask at the field origin.
+// One call of the editor: the work text under its mask at the field origin,
+// `visible` cells of it on the screen from the first shown position on.
 class FieldEditor {
  public:
-  FieldEditor(Toolkit& tk, Text& work, const Text& mask, int& position, platform::CursorShape full,
-              platform::CursorShape half)
+  FieldEditor(Toolkit& tk, Text& work, const Text& mask, int& position, int visible,
+              platform::CursorShape full, platform::CursorShape half)
       : tk_(tk), video_(tk.pc().video()), work_(work), mask_(mask), position_(position),
-        length_(static_cast<int>(work.size())), full_(full), half_(half),
-        row_(video_.cursorRow() + 1), col_(video_.cursorCol() + 1) {}
+        length_(static_cast<int>(work.size())), visible_(std::clamp(visible, 1, length_)), full_(full),
+        half_(half), row_(video_.cursorRow() + 1), col_(video_.cursorCol() + 1) {}
 
   // Edits until an exit key is accepted and returns it.
   Text edit() {
     if (position_ < 1 || position_ > length_) position_ = 1;
+    follow();
     redraw();
     placeCursor();
     for (;;) {
@@ -83,11 +86,13 @@ class FieldEditor {
   }
 
   // The field as it is returned: trailing blanks gone, the rest of the
-  // field blanked on screen, the cursor off.
+  // field blanked on screen (the view stays where it was), the cursor off.
   void close() {
     const Text kept = TrimRight(work_);
+    Text shown = kept.substr(std::min(static_cast<size_t>(first_ - 1), kept.size()));
+    shown.resize(static_cast<size_t>(visible_), ' ');
     tk_.HidePointer();
-    tk_.PutText(kept + Text(static_cast<size_t>(length_) - kept.size(), ' '), row_, col_);
+    tk_.PutText(shown, row_, col_);
     tk_.ShowPointer();
     work_ = kept;
     cursorOff();
@@ -100,8 +105,17 @@ class FieldEditor {
 
   void redraw() {
     tk_.HidePointer();
-    tk_.PutText(work_, row_, col_);
+    tk_.PutText(work_.substr(static_cast<size_t>(first_ - 1), static_cast<size_t>(visible_)), row_, col_);
     tk_.ShowPointer();
+  }
+
+  // Scrolls the view just far enough to show the editing position; true
+  // when it moved. A field shown whole never scrolls.
+  bool follow() {
+    const int first = std::clamp(first_, position_ - visible_ + 1, position_);
+    if (first == first_) return false;
+    first_ = first;
+    return true;
   }
 
   // Fixed positions are passed over in the current direction, turning back
@@ -118,7 +132,8 @@ class FieldEditor {
         direction_ = +1;
       }
     }
-    video_.setCursorPosition(row_ - 1, col_ + position_ - 2);
+    if (follow()) redraw();
+    video_.setCursorPosition(row_ - 1, col_ + position_ - first_ - 1);
     video_.setCursorShape(insert_ ? half_ : full_);
   }
 
@@ -263,13 +278,13 @@ class FieldEditor {
       tk_.pc().waitTicks(ClickPauseTicks);
       return extended(key::AltF);
     }
-    if (m.row() != row_ || m.column() < col_ || m.column() >= col_ + length_) {
+    if (m.row() != row_ || m.column() < col_ || m.column() >= col_ + visible_) {
       // The next poll reads the Enter and the edit ends.
       tk_.TypeIntoKeyboard(Text(1, Enter));
       tk_.pc().waitTicks(ClickPauseTicks);
       return std::nullopt;
     }
-    position_ = m.column() - col_ + 1;
+    position_ = first_ + m.column() - col_;
     placeCursor();
     return std::nullopt;
   }
@@ -291,9 +306,10 @@ class FieldEditor {
   Text& work_;
   const Text& mask_;
   int& position_;
-  const int length_;
+  const int length_, visible_;
   const platform::CursorShape full_, half_;
   const int row_, col_;
+  int first_ = 1;  // the position shown in the field's first cell
   bool insert_ = false;
   int direction_ = +1;
 };
@@ -305,7 +321,7 @@ platform::CursorShape shape(int top, int bottom) {
 }  // namespace
 
 void Toolkit::EditField(Text& text, Text& mask, int& position, int fullTop, int fullBottom, int halfTop,
-                        int halfBottom, Text& exitKey) {
+                        int halfBottom, Text& exitKey, std::optional<int> visibleWidth) {
   if (mask.empty()) mask = Text(text.size(), '?');
   if (mask.empty()) {
     exitKey.clear();
@@ -315,7 +331,8 @@ void Toolkit::EditField(Text& text, Text& mask, int& position, int fullTop, int 
   Text work = text;
   if (work.size() < mask.size()) work.resize(mask.size(), ' ');
   else mask.resize(work.size(), '?');
-  FieldEditor editor(*this, work, mask, position, shape(fullTop, fullBottom), shape(halfTop, halfBottom));
+  FieldEditor editor(*this, work, mask, position, visibleWidth.value_or(static_cast<int>(work.size())),
+                     shape(fullTop, fullBottom), shape(halfTop, halfBottom));
   exitKey = editor.edit();
   editor.close();
   text = work;

@@ -6,6 +6,7 @@
 // message) lives in one Toolkit object per run.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,9 +73,11 @@ class Toolkit {
 
   // --- Masked field editor ----------------------------------------------------------
   // Edits `text` in place at the cursor under `mask`; `exitKey` receives the
-  // key that ended the edit (one character, or NUL and the scan code).
+  // key that ended the edit (one character, or NUL and the scan code). A
+  // field is shown whole, or in `visibleWidth` cells that scroll sideways
+  // to keep the editing position in view.
   void EditField(Text& text, Text& mask, int& position, int fullTop, int fullBottom, int halfTop,
-                 int halfBottom, Text& exitKey);
+                 int halfBottom, Text& exitKey, std::optional<int> visibleWidth = std::nullopt);
 
   // --- Scrolling list picker ---------------------------------------------------------
   // items[1..counts[0]] are shown; flags[item][levels[0]] == 1 disables an item.

@@ -31,15 +31,15 @@ Text pickedPath(platform::Dos& dos, const Text& spec, const Text& picked) {
 }
 
 // Puts a picked name into the field at the editing position, whole however
-// long, and the position past it. A name that reaches past the field's end
-// makes the field longer, by the field's width of room after the name for
-// what is typed next (trailing blanks are not part of the argument).
-void insertIntoField(Text& field, int& position, const Text& name, int width) {
+// long, and the position past it. A name that reaches past the field's
+// width makes the field longer, by the width's room after the name for what
+// is typed next; the field shows `width` cells of it and scrolls.
+void insertIntoField(Text& field, int& position, int& length, const Text& name, int width) {
   const size_t at = static_cast<size_t>(position - 1);
   if (field.size() < at) field.resize(at, ' ');
   field.insert(at, name);
   position += static_cast<int>(name.size());
-  if (position > width) field.resize(std::max(field.size(), static_cast<size_t>(position - 1 + width)), ' ');
+  if (position > width) length = std::max(length, position - 1 + width);
 }
 
 }  // namespace
@@ -101,16 +101,20 @@ CommandAddition::StarredLine CommandAddition::splitStarredLine(const Text& line)
 
 Text CommandAddition::editArgument(int row, int fieldCol, int width, Text& argument) {
   int position = 1;
+  // The field's length, kept from one edit to the next: the edit hands the
+  // argument back without its trailing blanks, and a field cut to it would
+  // lose the room after a long picked name, with the editing position in it.
+  int length = width;
   Text exitKey;
   for (;;) {
-    Text mask(static_cast<size_t>(width), '?');
-    editAtCursor(argument, mask, position, exitKey);
+    Text mask(static_cast<size_t>(length), '?');
+    editAtCursor(argument, mask, position, exitKey, width);
     if (exitKey == Text(1, Enter) || exitKey == Text(1, Esc)) return exitKey;
     if (exitKey == Text{'\0', AltF}) {
       Text spec = "*.*";
       Text picked;
       if (!promptBox("Enter file spec: ", spec, 31) && !app_.filePicker.pickFile(spec, picked))
-        insertIntoField(argument, position, fieldFormOfName(pickedPath(app_.pc.dos(), spec, picked)), width);
+        insertIntoField(argument, position, length, fieldFormOfName(pickedPath(app_.pc.dos(), spec, picked)), width);
     } else if (exitKey.size() == 2) {
       macroPlayback(static_cast<uint8_t>(exitKey[1]) - 58, PlaybackMode::Normal);
     }
@@ -130,10 +134,11 @@ Text CommandAddition::waitForEnterOrEsc() {
   }
 }
 
-void CommandAddition::editAtCursor(Text& value, Text& mask, int& position, Text& exitKey) {
+void CommandAddition::editAtCursor(Text& value, Text& mask, int& position, Text& exitKey,
+                                   std::optional<int> visibleWidth) {
   const RunState& state = app_.state;
   app_.tk.EditField(value, mask, position, state.FullBlockCursor.start, state.FullBlockCursor.end,
-                    state.HalfBlockCursor.start, state.HalfBlockCursor.end, exitKey);
+                    state.HalfBlockCursor.start, state.HalfBlockCursor.end, exitKey, visibleWidth);
 }
 
 bool CommandAddition::promptBox(const Text& prompt, Text& value, int width) {

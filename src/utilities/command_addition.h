@@ -1,6 +1,7 @@
 #pragma once
 // The command addition for "*" command lines, the one-line prompt box and
 // macro playback.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,10 @@ class CommandAddition {
   // The argument's edit loop; returns Enter or Esc.
   Text editArgument(int row, int fieldCol, int width, Text& argument);
   Text waitForEnterOrEsc();
-  // The field editor at the cursor with the shell's two cursor shapes.
-  void editAtCursor(Text& value, Text& mask, int& position, Text& exitKey);
+  // The field editor at the cursor with the shell's two cursor shapes, the
+  // field shown whole or scrolling in `visibleWidth` cells.
+  void editAtCursor(Text& value, Text& mask, int& position, Text& exitKey,
+                    std::optional<int> visibleWidth = std::nullopt);
 
   Porticor& app_;
 };

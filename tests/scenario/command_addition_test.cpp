@@ -274,6 +274,74 @@ TEST(CommandAddition, AltFPutsThePickedNameIntoTheFieldAtTheEditingPosition) {
   EXPECT_EQ(batch(s)[1], "type 'y' 'beta.doc'");
 }
 
+// Every cell of rows 1-23 (the clock's row left out) as character and
+// attribute, but for the argument field of row 12 from `fieldCol` on.
+using Cells = std::vector<std::pair<uint8_t, uint8_t>>;
+Cells cellsAroundTheField(const platform::VirtualPc& pc, int fieldCol, int width) {
+  Cells cells;
+  for (int r = 1; r <= 23; ++r)
+    for (int c = 1; c <= platform::ScreenCols; ++c)
+      if (r != 12 || c < fieldCol || c >= fieldCol + width)
+        cells.emplace_back(pc.video().character(r, c), pc.video().attribute(r, c));
+  return cells;
+}
+
+TEST(CommandAddition, ANameLongerThanTheFieldScrollsInItAndReachesTheCommandWhole) {
+  ShellRun s;
+  s.writeMenu({{"Count", {"*wc -c"}, "", ""}});
+  const std::string name = "another_long_name_here_and_then_some_more_to_make_it_long.txt";  // 61
+  s.dir.write(name, "x");
+  // The field: 42 cells from column 25, inside the frame at column 67.
+  const int fieldCol = 25, width = 42;
+  Cells before;
+  s.host.at(1).type("1");
+  s.host.at(1.5).call([&](platform::VirtualPc& pc) {
+    ASSERT_TRUE(additionShown(s)) << s.dump();
+    before = cellsAroundTheField(pc, fieldCol, width);
+  });
+  s.host.at(2).key(AltF);
+  s.host.at(2.5).type("\r");  // *.*
+  s.host.at(3).call([&](platform::VirtualPc&) { ASSERT_EQ(s.row(8, 21, 12), name.substr(0, 12)) << s.dump(); });
+  s.host.at(3.5).type("\r");
+  s.host.at(4).call([&](platform::VirtualPc& pc) {
+    EXPECT_TRUE(cellsAroundTheField(pc, fieldCol, width) == before) << s.dump();
+    EXPECT_EQ(s.row(12, 67, 1), "\xBA");
+    EXPECT_EQ(s.row(13, 14, 1), "\xBA");
+    // The name's end, and the cell for what comes next under the cursor.
+    EXPECT_EQ(s.row(12, fieldCol, width), name.substr(20) + " ");
+    EXPECT_EQ(cursor(pc), std::make_pair(12, 66));
+  });
+  s.host.at(4.5).press(scan::Home);
+  s.host.at(5).call([&](platform::VirtualPc& pc) {
+    EXPECT_EQ(s.row(12, fieldCol, width), name.substr(0, width));
+    EXPECT_EQ(cursor(pc), std::make_pair(12, fieldCol));
+  });
+  s.host.at(5.5).press(scan::End).type(" 1");
+  s.host.at(6).call([&](platform::VirtualPc& pc) {
+    EXPECT_EQ(s.row(12, fieldCol, width), name.substr(22) + " 1 ");
+    EXPECT_TRUE(cellsAroundTheField(pc, fieldCol, width) == before) << s.dump();
+  });
+  s.host.at(6.5).type("\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batch(s)[1], "wc -c '" + name + "' '1'");
+}
+
+TEST(CommandAddition, AMacroAfterALongPickedNameGoesOnAfterIt) {
+  ShellRun s;
+  s.writeMenu({{"Count", {"*wc -c"}, "", ""}});
+  s.dir.write("macro.men", testkit::macroFile({"", "", "b:\\util", ""}));
+  const std::string name = "another_long_name_here_and_then_some_more_to_make_it_long.txt";
+  s.dir.write(name, "x");
+  s.host.at(1).type("1");
+  s.host.at(2).key(AltF);
+  s.host.at(2.5).type("\r");
+  s.host.at(3).type("\r");
+  s.host.at(3.5).type(" ").press(scan::F3);
+  s.host.at(4).type("\r");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(batch(s)[1], "wc -c '" + name + "' 'b:\\util'");
+}
+
 TEST(CommandAddition, EscInTheSpecPromptOrThePickerGoesBackToTheField) {
   ShellRun s;
   s.writeMenu({{"Type", {"*type"}, "", ""}});

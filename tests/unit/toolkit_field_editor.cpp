@@ -1,5 +1,6 @@
 // The masked field editor on the sim host: keys and clicks are scripted
 // before the edit starts, and the edit runs on the virtual clock.
+#include <optional>
 #include <vector>
 
 #include "toolkit_fixture.h"
@@ -46,13 +47,14 @@ struct Bench {
     for (const Key& k : keys) host.key(k.stroke);
     return *this;
   }
-  // Edits at row 5, column 10 in white on blue.
-  Result edit(std::string text, std::string mask, int position) {
+  // Edits at row 5, column 10 in white on blue, the field shown whole or
+  // in `visible` cells.
+  Result edit(std::string text, std::string mask, int position, std::optional<int> visible = std::nullopt) {
     video().setCursorPosition(FieldRow - 1, FieldCol - 1);
     tk.SetAttribute(FieldAttr);
     std::string exitKey;
     tk.EditField(text, mask, position, FullBlock.start, FullBlock.end, HalfBlock.start, HalfBlock.end,
-                 exitKey);
+                 exitKey, visible);
     return {text, mask, exitKey, position};
   }
   // The cursor's column as a position in the field.
@@ -65,8 +67,8 @@ class FieldEditorTest : public ::testing::Test {
   Bench bench{dir.path()};
   platform::SimHost& host = bench.host;
   platform::VideoMemory& video() { return bench.video(); }
-  Result run(std::string text, std::string mask, int position) {
-    return bench.edit(std::move(text), std::move(mask), position);
+  Result run(std::string text, std::string mask, int position, std::optional<int> visible = std::nullopt) {
+    return bench.edit(std::move(text), std::move(mask), position, visible);
   }
 };
 
@@ -277,6 +279,82 @@ TEST_F(FieldEditorTest, OtherExtendedKeysAreIgnoredWhereverThePointerIs) {
     EXPECT_EQ(r.exitKey, "\r") << row << "," << col;
     EXPECT_EQ(r.text, "ab") << row << "," << col;
   }
+}
+
+// A field of twelve positions shown in five cells, the cells around it dotted.
+class ScrolledFieldTest : public FieldEditorTest {
+ protected:
+  static constexpr int Room = 5;
+  void SetUp() override {
+    for (int col = 1; col <= platform::ScreenCols; ++col) video().setCell(FieldRow, col, '.', 0x07);
+  }
+  // The five cells, with the cells on either side of them.
+  std::string shown() { return rowText(video(), FieldRow, FieldCol - 1, Room + 2); }
+  // The cell of the field the cursor is on, 1 to 5.
+  int cursorCell() { return video().cursorCol() + 2 - FieldCol; }
+};
+
+TEST_F(ScrolledFieldTest, TheViewFollowsTheEditingPositionAndTheTextIsKeptWhole) {
+  struct Step {
+    const char* what;
+    std::vector<Key> keys;
+    std::string shown;
+    int cursorCell;
+  };
+  const Step steps[] = {
+      {"typing past the room", {'a', 'b', 'c', 'd', 'e', 'f', 'g'}, ".defg .", 5},
+      {"Home", {Home}, ".abcde.", 1},
+      {"End", {End}, ".defg .", 5},
+      {"Left within the view", {Left, Left, Left, Left}, ".defg .", 1},
+      {"Left off the view's start", {Left}, ".cdefg.", 1},
+      {"Right within the view", {Right, Right, Right, Right}, ".cdefg.", 5},
+      {"Right off the view's end", {Right}, ".defg .", 5},
+      {"Backspace within the view", {Backspace}, ".def  .", 4},
+      {"Backspace at the view's start", {Left, Left, Left, Backspace}, ".def  .", 1},
+      {"Left again", {Left}, ".bdef .", 1},
+  };
+  double t = 1;
+  for (const Step& step : steps) {
+    host.at(t);
+    for (const Key& k : step.keys) host.key(k.stroke);
+    host.at(t + 0.5).call([&](platform::VirtualPc&) {
+      SCOPED_TRACE(step.what);
+      EXPECT_EQ(shown(), step.shown);
+      EXPECT_EQ(cursorCell(), step.cursorCell);
+      EXPECT_TRUE(testkit::runHasAttribute(video(), FieldRow, FieldCol, Room, FieldAttr));
+    });
+    t += 1;
+  }
+  host.at(t).type("\r");
+  Result r = run("", std::string(12, '?'), 1, Room);
+  EXPECT_EQ(r.text, "abdef");
+  EXPECT_EQ(r.position, 2);
+  EXPECT_EQ(shown(), ".bdef .") << "the view stays where it was";
+}
+
+TEST_F(ScrolledFieldTest, AFieldStartsWithItsEditingPositionInView) {
+  host.at(1).call([&](platform::VirtualPc&) {
+    EXPECT_EQ(shown(), ".fghij.");
+    EXPECT_EQ(cursorCell(), 5);
+  });
+  host.at(2).type("\r");
+  EXPECT_EQ(run("abcdefghij", "??????????", 10, Room).text, "abcdefghij");
+  // Room for more than the field shows the field whole.
+  host.at(3).type("x\r");
+  EXPECT_EQ(run("abc", "???", 2, 8).text, "axc");
+  EXPECT_EQ(rowText(video(), FieldRow, FieldCol, 4), "axci") << "the fourth cell, left from before, is not the field's";
+}
+
+TEST_F(ScrolledFieldTest, AClickLandsOnThePositionUnderItAndOnlyTheViewIsTheField) {
+  // End shows positions 7-11; the second cell is position 8.
+  host.at(1).key(End.stroke).click(FieldRow, FieldCol + 1).after(0.5).type("X");
+  host.at(2).call([&](platform::VirtualPc&) { EXPECT_EQ(shown(), ".gXij ."); });
+  // Where the field would reach if it were shown whole is outside it.
+  host.at(3).click(FieldRow, FieldCol + Room);
+  Result r = run("abcdefghij", std::string(12, '?'), 1, Room);
+  EXPECT_EQ(r.text, "abcdefgXij");
+  EXPECT_EQ(r.position, 9);
+  EXPECT_EQ(r.exitKey, "\r");
 }
 
 }  // namespace
