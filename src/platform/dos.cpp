@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/dos_names.h"
@@ -141,6 +142,16 @@ Dos::Dos(VirtualPc& pc, std::string currentDirectory)
     : pc_(pc), dir_(std::move(currentDirectory)), names_(pc.host()) {}
 
 std::string Dos::hostPath(const std::string& dosName) const { return names_.hostPathFor(dir_, dosName); }
+
+std::string Dos::finalName(const std::string& dosName) const {
+  std::string path = hostPath(dosName);
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  }
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::string Dos::hostCommand(const std::string& text) const { return cp437ToHost(text, names_.encoding()); }
 

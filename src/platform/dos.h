@@ -102,6 +102,10 @@ class Dos {
   const std::string& currentDirectory() const { return dir_; }
   // The host path of a DOS name (matched case-insensitively).
   std::string hostPath(const std::string& dosName) const;
+  // The last component of the file a DOS name leads to on the host, after
+  // every symbolic link on the way; the name's own last component when it
+  // leads nowhere.
+  std::string finalName(const std::string& dosName) const;
   // A command line of the menu in the host's encoding, for the command
   // interpreter.
   std::string hostCommand(const std::string& text) const;

@@ -218,12 +218,20 @@ TEST(Kiosk, TheViewerRefusesTheShellsDataFiles) {
       {"psw.men", true, false},   {"PARAM.MEN", true, false},  {"colors.men", true, false},
       {"macro.men", true, false}, {"auto.men", true, false},   {"MENU.MNU.", true, false},
       {"notes.txt", true, true},  {"MENU.MNU", false, true},   {"psw.men", false, true},
+      // Links that lead to a data file under another name, here or elsewhere.
+      {"m.txt", true, false},     {"other.txt", true, false},  {"m.txt", false, true},
+      {"n.txt", true, true},
   };
   for (const Case& c : cases) {
     ShellRun s;
     s.writeMenu({{"View", {"%" + c.name}, "", ""}});
     for (const char* f : {"GAMES.MN2", "psw.men", "colors.men", "macro.men", "auto.men", "notes.txt"})
       s.dir.write(f, "1\r\n");
+    TempDir elsewhere;
+    elsewhere.write("MENU.MNU", "x");
+    ASSERT_EQ(::symlink("MENU.MNU", s.dir.file("m.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.file("MENU.MNU").c_str(), s.dir.file("other.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("notes.txt", s.dir.file("n.txt").c_str()), 0);
     s.dir.write("param.men", paramFile({}));
     s.shell().state.Kiosk = c.kiosk;
     s.host.at(1).type("1");
