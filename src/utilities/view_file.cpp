@@ -51,7 +51,11 @@ void Utilities::viewerWithPrompt() {
   if (entered.find_first_of("?*") != Text::npos) {
     Text picked;
     if (app_.filePicker.pickFile(entered, picked)) return;
-    name = toolkit::DirectoryPart(entered) + picked;
+    // The picked name in the directory it was picked from, spelt as the
+    // host spells it, so that the title names the file as it is.
+    Text directory, pattern;
+    platform::splitDosPath(entered, directory, pattern);
+    name = app_.pc.dos().directoryAsFound(directory) + picked;
   }
   viewFile(name);
 }

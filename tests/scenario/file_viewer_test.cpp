@@ -661,11 +661,12 @@ TEST(FileViewer, APickedNameWithoutABackslashIsOpenedInTheCurrentDirectory) {
 
 // The directory search takes either separator, so the picked name keeps
 // the directory whichever of them the search pattern used.
+// In the directory as the host spells it, whatever the letters typed.
 TEST(FileViewer, APickedNameGetsTheDirectoryOfTheSearchPattern) {
   static const struct {
     const char* spec;
     const char* viewed;
-  } cases[] = {{"docs\\*.txt", "DOCS\\guide.txt"}, {"docs/*.txt", "DOCS/guide.txt"}};
+  } cases[] = {{"docs\\*.txt", "docs/guide.txt"}, {"docs/*.txt", "docs/guide.txt"}, {"DOCS\\*.TXT", "docs/guide.txt"}};
   for (const auto& c : cases) {
     ShellRun s;
     s.writeMenu({{"One", {"echo one"}, "", ""}});
