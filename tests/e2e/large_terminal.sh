@@ -1,13 +1,19 @@
 #!/bin/bash
 # A terminal larger than 80 x 25 (tmux, 120 x 40): the screen sits in its
 # centre in a black margin, a click on an option still launches it, and a
-# resize centres it anew.
+# resize centres it anew; what a command writes after the shell starts at
+# the left edge.
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
 command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
 
-record "Touch" "touch $dir/clicked" "Makes a file" > "$dir/MENU.MNU"
+{
+  record "Touch" "touch $dir/clicked" "Makes a file"
+  record "Say" "echo SAID-HERE; read x" "Writes a line"
+} > "$dir/MENU.MNU"
+printf '%s\r\n' MENU "" LPT1: Exploding None Yes MM/DD/YYYY "12 hr." No No No Yes 300 "" "" Message No No \
+  > "$dir/param.men"
 
 T -f /dev/null new-session -d -x 120 -y 40 "env PS1='prompt\$ ' LANG=C.UTF-8 sh"
 T set -g window-size manual  # resize-window sets the size from here on
@@ -41,4 +47,14 @@ for _ in $(seq 50); do [ "$(corner)" = "4 18" ] && break; sleep 0.1; done
 [ "$(corner)" = "4 18" ] || fail "not centred again after the resize: corner at $(corner)"
 T resize-window -x 70 -y 20
 wait_for "porticor needs a terminal of at least 80 x 25" || fail "no notice in a small terminal"
+
+# The screen is cleared at the end (param.men line 11 "No"): what an
+# option's command writes starts at the terminal's left edge, not at the
+# centred screen's.
+T resize-window -x 120 -y 40
+for _ in $(seq 50); do [ "$(corner)" = "8 28" ] && break; sleep 0.1; done
+T send-keys 2
+wait_for "SAID-HERE" || fail "option 2 wrote nothing"
+T capture-pane -p | grep -q "^SAID-HERE" ||
+  fail "the output does not start at the left edge: $(T capture-pane -p | grep -n SAID-HERE)"
 echo "1 passed, 0 failed"

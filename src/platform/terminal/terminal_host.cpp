@@ -224,7 +224,10 @@ void TerminalHost::restore() {
   if (s.pc && s.tty.ours() && s.size.rows >= ScreenRows && s.size.cols >= ScreenCols) {
     const Frame picture = pictureOf(s.pc->video());
     if (picture.cells != s.found.cells) {
-      s.writer.invalidate();
+      // On the normal screen the picture stays at the top left, without a
+      // margin, so that what the next program writes at the cursor lines up
+      // with the terminal's left edge as it would on an 80 x 25 one.
+      s.writer.place(ScreenRows, ScreenCols);
       last = s.writer.update(picture) + "\x1B[0m" + (s.facts.cursorShapes ? "\x1B[0 q" : "") + "\x1B[" +
              std::to_string(picture.cursorRow + 1 + s.writer.top()) + ";" +
              std::to_string(picture.cursorCol + 1 + s.writer.left()) + "H\x1B[?25h";
