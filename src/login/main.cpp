@@ -93,6 +93,12 @@ int main(int argc, char** argv) {
   // The commands of a kiosk menu are looked up in root-owned directories
   // only, whatever the caller had in PATH.
   setenv("PATH", "/usr/local/bin:/usr/bin:/bin", 1);
+  // Nor does a variable the caller passed on (su -w, an sshd that accepts
+  // more) choose what runs or where the user's state lives: the blank
+  // program's interpreter is the system's shell, and the state lies in the
+  // home that login set.
+  setenv("COMSPEC", "/bin/sh", 1);
+  unsetenv("XDG_STATE_HOME");
 
   std::string session = ownDirectory() + "/porticor-session";
   const char* arguments[] = {"porticor-session", "--kiosk", menu.c_str(), nullptr};

@@ -65,17 +65,22 @@ login() {
 }
 # The user's menu, whose option notes PATH where the test finds it (the
 # commands run in the menu directory, conf/users/USER).
-menu "$conf/users/$user" "The user's own menu" 'echo "$PATH" > ../../../out/path'
+menu "$conf/users/$user" "The user's own menu" 'env > ../../../out/env'
 menu "$conf/default" "The default menu"
 menu "$conf/users/decoy" "The decoy's menu"
-login own PATH="$dir/out:/usr/sbin:/usr/bin:/sbin:/bin"
+login own PATH="$dir/out:/usr/sbin:/usr/bin:/sbin:/bin" COMSPEC="$dir/out/evil" XDG_STATE_HOME="$dir/out"
 wait_for "The user's own menu" || fail "the user's menu did not show"
 # The commands run with the login's PATH, not the caller's (the session
 # puts its own directory first).
 T send-keys -t own 1
-for i in $(seq 100); do [ -s "$dir/out/path" ] && break; sleep 0.1; done
-[ "$(cat "$dir/out/path" 2>/dev/null)" = "$dir/bin:/usr/local/bin:/usr/bin:/bin" ] ||
-  fail "the menu's command ran with PATH $(cat "$dir/out/path" 2>/dev/null)"
+for i in $(seq 100); do [ -s "$dir/out/env" ] && break; sleep 0.1; done
+variable() { sed -n "s/^$1=//p" "$dir/out/env" 2>/dev/null; }
+[ "$(variable PATH)" = "$dir/bin:/usr/local/bin:/usr/bin:/bin" ] ||
+  fail "the menu's command ran with PATH $(variable PATH)"
+# Nor does the caller's COMSPEC (the blank program's interpreter) or
+# XDG_STATE_HOME (where the user's state lies) reach the session.
+[ "$(variable COMSPEC)" = /bin/sh ] || fail "the session was given COMSPEC $(variable COMSPEC)"
+! grep -q "^XDG_STATE_HOME=" "$dir/out/env" || fail "the session was given XDG_STATE_HOME"
 T kill-session -t own
 
 # The user's menu gone: the default one, whatever the environment names.
