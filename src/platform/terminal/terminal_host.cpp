@@ -28,6 +28,9 @@ constexpr int64_t kEscapeDelayMicros = 25'000;
 constexpr int64_t kStepMicros = 22'000;
 // How long the answer to the start-up query may take to come.
 constexpr int64_t kQueryMicros = 200'000;
+// How long after its last report the mouse counts as still: a terminal
+// reports a moving mouse many times a second.
+constexpr int64_t kMouseQuietMicros = 100'000;
 
 // Alt sends ESC first; mouse buttons and every motion, in SGR form.
 constexpr const char* kEnterModes = "\x1B[?1036h\x1B[?1000h\x1B[?1003h\x1B[?1006h";
@@ -88,6 +91,7 @@ struct TerminalHost::State {
   ScreenWriter writer;
   InputQueue queue;               // decoded, not yet delivered
   int64_t lastInput = 0;          // monotonic time of the last byte read
+  int64_t lastMouse = 0;          // monotonic time of the last mouse report
   Tty::Size size;
   LocalClock clock;
   bool noticeShown = false;
@@ -159,7 +163,10 @@ void TerminalHost::State::enqueue(const std::vector<InputEvent>& events) {
   for (const InputEvent& e : events) {
     if (auto* reply = std::get_if<TerminalReply>(&e)) takeReply(*reply);
     else if (auto* stroke = std::get_if<KeyStroke>(&e)) queue.push(*stroke);
-    else queue.push(onScreen(std::get<MouseReport>(e)));
+    else {
+      queue.push(onScreen(std::get<MouseReport>(e)));
+      lastMouse = monotonicMicros();
+    }
   }
 }
 
@@ -233,7 +240,11 @@ void TerminalHost::restore() {
              std::to_string(picture.cursorCol + 1 + s.writer.left()) + "H\x1B[?25h";
     }
   }
-  s.tty.release();
+  // A program that ends on a key (the launch) has nothing else on its way
+  // from the terminal, unless the mouse was moving or a sequence is half
+  // read: then the terminal's last bytes are waited for.
+  const bool settled = s.answered && !s.decoder.pending() && monotonicMicros() - s.lastMouse >= kMouseQuietMicros;
+  s.tty.release(settled);
   s.tty.write(last);
 }
 

@@ -98,14 +98,24 @@ void drainInput() {
   }
 }
 
-void putBack() {
+// Reads and drops what input has arrived, without waiting for more.
+void dropArrivedInput() {
+  char buffer[512];
+  while (::read(kInput, buffer, sizeof buffer) > 0) {
+  }
+}
+
+void leave(bool settled) {
   if (!g.ours) return;
   g.ours = 0;
   writeAll(g.leaveModes, g.leaveModesLength);
-  drainInput();
+  if (settled) dropArrivedInput();
+  else drainInput();
   writeAll(g.leaveScreen, g.leaveScreenLength);
   tcsetattr(kInput, TCSANOW, &g.original);
 }
+
+void putBack() { leave(false); }
 
 void onFatalSignal(int signal) {
   putBack();
@@ -176,9 +186,9 @@ void Tty::takeOver() {
 }
 
 // What was queued is dropped: its modes were never turned on.
-void Tty::release() {
+void Tty::release(bool settled) {
   queued_.clear();
-  putBack();
+  leave(settled);
 }
 
 bool Tty::ours() const { return g.ours; }

@@ -23,8 +23,13 @@ class Tty {
   // Raw mode, then the alternate screen and the modes.
   void takeOver();
   // Modes off, pending input drained, the screen left, the original tty
-  // modes back. Harmless when the terminal is not ours.
-  void release();
+  // modes back. Harmless when the terminal is not ours. The drain asks the
+  // terminal for the cursor position and reads up to the answer, so that
+  // nothing it was still sending is left half read; `settled` says that
+  // nothing can be on its way (no sequence begun, no mouse moving, every
+  // question answered), and only what has arrived is dropped, without the
+  // round trip.
+  void release(bool settled = false);
   bool ours() const;
   // Sequences to send from now on when the modes go on and off (a mode the
   // terminal turned out to support), sent at once when the terminal is ours.
