@@ -8,11 +8,11 @@
 using testkit::MenuOption;
 using testkit::paramFile;
 using testkit::ShellRun;
+using testkit::kAltB;
+using testkit::kCtrlEnd;
 
 namespace {
 
-const platform::KeyStroke kAltB{platform::scan::B, platform::mod::Alt, 0};
-const platform::KeyStroke kCtrlEnd{platform::scan::End, platform::mod::Ctrl, 0};
 const std::string kWindowTitle = "( Blank Screen Options! )";
 
 std::vector<MenuOption> oneOption() { return {{"One", {"echo one"}, "First", ""}}; }

@@ -7,12 +7,12 @@
 using testkit::crlfSplit;
 using testkit::MenuOption;
 using testkit::ShellRun;
+using testkit::kAltF;
 namespace scan = platform::scan;
 
 namespace {
 
 const std::string kTitle = "( Command Addition Time! )";
-const platform::KeyStroke AltF{scan::F, platform::mod::Alt, 0};
 
 bool additionShown(const ShellRun& s) { return s.row(8, 29, static_cast<int>(kTitle.size())) == kTitle; }
 std::vector<std::string> batch(ShellRun& s) { return crlfSplit(s.dir.read("doit.bat")); }
@@ -248,7 +248,7 @@ TEST(CommandAddition, AltFPutsThePickedNameIntoTheFieldAtTheEditingPosition) {
   s.dir.write("alpha.doc", "a");
   s.dir.write("gamma.txt", "g");
   s.host.at(1).type("1");
-  s.host.at(2).type("x ").key(AltF);
+  s.host.at(2).type("x ").key(kAltF);
   s.host.at(2.5).call([&](platform::VirtualPc& pc) {
     // "Enter file spec: " with width 31: W = 52, L = 15.
     EXPECT_EQ(s.row(12, 13, 1), "\xC9");
@@ -299,7 +299,7 @@ TEST(CommandAddition, ANameLongerThanTheFieldScrollsInItAndReachesTheCommandWhol
     ASSERT_TRUE(additionShown(s)) << s.dump();
     before = cellsAroundTheField(pc, fieldCol, width);
   });
-  s.host.at(2).key(AltF);
+  s.host.at(2).key(kAltF);
   s.host.at(2.5).type("\r");  // *.*
   s.host.at(3).call([&](platform::VirtualPc&) { ASSERT_EQ(s.row(8, 21, 12), name.substr(0, 12)) << s.dump(); });
   s.host.at(3.5).type("\r");
@@ -333,7 +333,7 @@ TEST(CommandAddition, AMacroAfterALongPickedNameGoesOnAfterIt) {
   const std::string name = "another_long_name_here_and_then_some_more_to_make_it_long.txt";
   s.dir.write(name, "x");
   s.host.at(1).type("1");
-  s.host.at(2).key(AltF);
+  s.host.at(2).key(kAltF);
   s.host.at(2.5).type("\r");
   s.host.at(3).type("\r");
   s.host.at(3.5).type(" ").press(scan::F3);
@@ -346,12 +346,12 @@ TEST(CommandAddition, EscInTheSpecPromptOrThePickerGoesBackToTheField) {
   ShellRun s;
   s.writeMenu({{"Type", {"*type"}, "", ""}});
   s.host.at(1).type("1");
-  s.host.at(2).type("ab").key(AltF);
+  s.host.at(2).type("ab").key(kAltF);
   s.host.at(2.5).press(scan::Esc);
-  s.host.at(3).key(AltF);
+  s.host.at(3).key(kAltF);
   s.host.at(3.5).type("\r");                // *.* lists the menu file and doit.bat
   s.host.at(4).press(scan::Esc);
-  s.host.at(4.5).key(AltF);
+  s.host.at(4.5).key(kAltF);
   s.host.at(5).key({scan::End, platform::mod::Ctrl, 0}).type("*.none\r");
   s.host.at(5.5).call([&](platform::VirtualPc&) {
     EXPECT_EQ(s.row(12, 20, 24), "No matching files found.") << s.dump();

@@ -8,10 +8,9 @@
 
 using testkit::paramFile;
 using testkit::ShellRun;
+using testkit::kAltD;
 
 namespace {
-
-const platform::KeyStroke kAltD{platform::scan::D, platform::mod::Alt, 0};
 
 bool entryShown(const ShellRun& s) { return s.row(11, 30, 23) == "( Date and Time Entry )"; }
 bool noticeShown(const ShellRun& s) { return s.row(11, 18, 1) == "\xC9" && s.row(12, 20, 4) == "The "; }

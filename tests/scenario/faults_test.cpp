@@ -11,6 +11,8 @@ using testkit::crlfLines;
 using testkit::crlfSplit;
 using testkit::MenuOption;
 using testkit::ShellRun;
+using testkit::kAltA;
+using testkit::kAltM;
 namespace doserr = platform::doserr;
 
 namespace {
@@ -29,8 +31,6 @@ void inject(ShellRun& s, const Fault& f) { s.host.failFileOp(f.op, f.suffix, f.e
 
 constexpr int Always = 1000;
 const char* const kMissingMenu = "MENU.MNU is not in current directory or is blank. Run PORSETUP";
-const platform::KeyStroke kAltA{platform::scan::A, platform::mod::Alt, 0};
-const platform::KeyStroke kAltM{platform::scan::M, platform::mod::Alt, 0};
 
 bool menuShown(const ShellRun& s) { return s.row(2, 35, 12) == "Porticor 4.7"; }
 bool noticeAt(const ShellRun& s, int row, const std::string& text) {

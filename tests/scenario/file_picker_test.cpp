@@ -8,19 +8,18 @@
 
 using testkit::crlfSplit;
 using testkit::ShellRun;
+using testkit::kAltF;
+using testkit::kCtrlEnd;
 namespace scan = platform::scan;
 
 namespace {
-
-const platform::KeyStroke AltF{scan::F, platform::mod::Alt, 0};
-const platform::KeyStroke CtrlEnd{scan::End, platform::mod::Ctrl, 0};
 
 // A starred "type" option; Alt-F at 2 s asks for `spec` and opens the picker.
 void pickerOn(ShellRun& s, const std::string& spec) {
   s.writeMenu({{"Type", {"*type"}, "", ""}});
   s.host.at(1).type("1");
-  s.host.at(2).key(AltF);
-  s.host.at(2.5).key(CtrlEnd).type(spec + "\r");
+  s.host.at(2).key(kAltF);
+  s.host.at(2.5).key(kCtrlEnd).type(spec + "\r");
 }
 
 std::string batchLine(ShellRun& s) { return crlfSplit(s.dir.read("doit.bat")).at(1); }

@@ -10,11 +10,11 @@
 
 using testkit::ShellRun;
 using testkit::SubOption;
+using testkit::kAltS;
+using testkit::kAltV;
 
 namespace {
 
-const platform::KeyStroke kAltS{platform::scan::S, platform::mod::Alt, 0};
-const platform::KeyStroke kAltV{platform::scan::V, platform::mod::Alt, 0};
 const platform::KeyStroke kCtrlLeft{platform::scan::Left, platform::mod::Ctrl, 0};
 const std::string kHint = "( Push Alt-S to change the size of this window. )";
 constexpr int kShown = 66;  // characters of a line the normal window shows

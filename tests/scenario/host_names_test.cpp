@@ -6,13 +6,12 @@
 
 using testkit::crlfSplit;
 using testkit::ShellRun;
+using testkit::kAltF;
+using testkit::kAltV;
+using testkit::kCtrlEnd;
 namespace scan = platform::scan;
 
 namespace {
-
-const platform::KeyStroke AltF{scan::F, platform::mod::Alt, 0};
-const platform::KeyStroke AltV{scan::V, platform::mod::Alt, 0};
-const platform::KeyStroke CtrlEnd{scan::End, platform::mod::Ctrl, 0};
 
 const std::string kCafe = "caf\xC3\xA9.txt";
 const std::string kGruesse = "Gr\xC3\xBC\xC3\x9F" "e.txt";
@@ -23,8 +22,8 @@ TEST(HostNames, ThePickerListsHostNamesLegibly) {
   s.writeMenu({{"Type", {"*type"}, "", ""}});
   for (const std::string& name : {kCafe, kGruesse, kNihongo}) s.dir.write(name, "x");
   s.host.at(1).type("1");
-  s.host.at(2).key(AltF);
-  s.host.at(2.5).key(CtrlEnd).type("*.txt\r");
+  s.host.at(2).key(kAltF);
+  s.host.at(2.5).key(kCtrlEnd).type("*.txt\r");
   s.host.at(3).call([&](platform::VirtualPc&) {
     EXPECT_EQ(s.row(7, 21, 20), "(  3 file(s) found )") << s.dump();
     EXPECT_EQ(s.row(8, 21, 12), "caf\x82.txt    ");
@@ -44,8 +43,8 @@ TEST(HostNames, CommandsTypedTextAndPickedNamesLeaveInTheHostsEncoding) {
     s.writeMenu({{"Echo", {"echo \x82", "*echo \x82 \""}, "", ""}});
     s.dir.write(name, "x");
     s.host.at(1).type("1");
-    s.host.at(2).type("\x81 ").key(AltF);
-    s.host.at(2.5).key(CtrlEnd).type("*.txt\r");
+    s.host.at(2).type("\x81 ").key(kAltF);
+    s.host.at(2.5).key(kCtrlEnd).type("*.txt\r");
     s.host.at(3).type("\r");
     s.host.at(3.5).type("\r");
     EXPECT_EQ(s.run(), 0);
@@ -58,8 +57,8 @@ TEST(HostNames, TheViewerOpensTheHostsFileByItsCodePage437Name) {
   ShellRun s;
   s.writeMenu({{"One", {"echo one"}, "", ""}});
   s.dir.write(kCafe, "the caf\xC3\xA9 file\r\n");
-  s.host.at(1).key(AltV);
-  s.host.at(1.5).key(CtrlEnd).type("caf\x82.txt\r");
+  s.host.at(1).key(kAltV);
+  s.host.at(1.5).key(kCtrlEnd).type("caf\x82.txt\r");
   s.host.at(2).call([&](platform::VirtualPc&) {
     EXPECT_NE(s.row(6).find("[ caf\x82.txt ]"), std::string::npos) << s.dump();
     EXPECT_EQ(s.row(7, 9, 7), "the caf");

@@ -8,10 +8,10 @@
 using testkit::MenuOption;
 using testkit::paramFile;
 using testkit::ShellRun;
+using testkit::kAltB;
 
 namespace {
 
-const platform::KeyStroke kAltB{platform::scan::B, platform::mod::Alt, 0};
 const platform::KeyStroke kCtrlAltDel{platform::scan::Delete, platform::mod::Ctrl | platform::mod::Alt, 0};
 const platform::KeyStroke kCtrlAltShiftDel{
     platform::scan::Delete, platform::mod::Ctrl | platform::mod::Alt | platform::mod::Shift, 0};

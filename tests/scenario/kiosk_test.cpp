@@ -16,13 +16,12 @@ using testkit::MenuOption;
 using testkit::paramFile;
 using testkit::ShellRun;
 using testkit::TempDir;
+using testkit::kAltB;
+using testkit::kAltF;
+using testkit::kCtrlEnd;
 namespace scan = platform::scan;
 
 namespace {
-
-const platform::KeyStroke kAltB{scan::B, platform::mod::Alt, 0};
-const platform::KeyStroke kAltF{scan::F, platform::mod::Alt, 0};
-const platform::KeyStroke kCtrlEnd{scan::End, platform::mod::Ctrl, 0};
 
 bool menuShown(const ShellRun& s) { return s.row(2, 35, 12) == "Porticor 4.7"; }
 bool accessDenied(const ShellRun& s) { return s.row(14, 35, 14) == "Access Denied."; }

@@ -6,10 +6,10 @@
 
 using testkit::MenuOption;
 using testkit::ShellRun;
+using testkit::kAltA;
 
 namespace {
 
-const platform::KeyStroke kAltA{platform::scan::A, platform::mod::Alt, 0};
 const std::string kHeading = "Key      Freq.       Days         Date      Time";
 
 std::vector<MenuOption> threeOptions() {

@@ -10,10 +10,10 @@ using platform::DiskSpace;
 using platform::MachineProfile;
 using testkit::MenuOption;
 using testkit::ShellRun;
+using testkit::kAltS;
 
 namespace {
 
-const platform::KeyStroke kAltS{platform::scan::S, platform::mod::Alt, 0};
 const std::string kTitle = "( System Statistics! )";
 
 bool windowShown(const ShellRun& s) { return s.row(8, 31, 22) == kTitle; }

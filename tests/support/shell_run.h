@@ -11,6 +11,17 @@
 
 namespace testkit {
 
+// The keys that open the shell's windows, and Ctrl+End, which empties a
+// prompt box's field: the scenarios press them often.
+inline const platform::KeyStroke kAltA{platform::scan::A, platform::mod::Alt, 0};
+inline const platform::KeyStroke kAltB{platform::scan::B, platform::mod::Alt, 0};
+inline const platform::KeyStroke kAltD{platform::scan::D, platform::mod::Alt, 0};
+inline const platform::KeyStroke kAltF{platform::scan::F, platform::mod::Alt, 0};
+inline const platform::KeyStroke kAltM{platform::scan::M, platform::mod::Alt, 0};
+inline const platform::KeyStroke kAltS{platform::scan::S, platform::mod::Alt, 0};
+inline const platform::KeyStroke kAltV{platform::scan::V, platform::mod::Alt, 0};
+inline const platform::KeyStroke kCtrlEnd{platform::scan::End, platform::mod::Ctrl, 0};
+
 class ShellRun {
  public:
   // The clock starts at the given local date and time.
