@@ -76,7 +76,7 @@ class NameTable {
 
   const Host& host_;
   // One for each directory looked into: the menu directory, the state
-  // directory beside it, a directory of a file specification.
+  // directory beside it, a directory of a file pattern.
   std::vector<Listing> listings_;
   // The case-folded DOS form of each remembered name -> the host's name.
   std::unordered_map<std::string, std::string> remembered_;

@@ -17,7 +17,7 @@ constexpr size_t MaxCaptionText = 44;
 // its field origin from.
 void cursorTo(platform::VirtualPc& pc, int row, int col) { pc.video().setCursorPosition(row - 1, col - 1); }
 
-// A name picked from a specification with a directory lies in that
+// A name picked from a pattern with a directory lies in that
 // directory: it goes to the command with it, spelt as the host spells it.
 // A name that begins with "-" is given as ./-name, so that no command takes
 // a picked file for one of its options.

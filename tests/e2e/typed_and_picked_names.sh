@@ -43,7 +43,7 @@ wait_for "Porticor 4.7" || fail "the menu did not come back"
 # Picked: the names listed legibly, each landing as one word.
 T send-keys 2
 wait_for "( Command Addition Time! )" || fail "no command addition"
-pick() {  # pick SPEC: Alt-F, the specification, the first name listed
+pick() {  # pick PATTERN: Alt-F, the file pattern, the first name listed
   T send-keys M-f
   wait_for "Enter file spec:" || fail "no file spec prompt"
   T send-keys C-End
