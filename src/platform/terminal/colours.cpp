@@ -68,6 +68,17 @@ std::string foregroundParameter(int fg, ColourDepth depth) {
   }
 }
 
+// What a foreground's parameter shows, without making its text: the
+// colours that share a parameter at this depth compare equal.
+int foregroundShown(int fg, ColourDepth depth) {
+  switch (depth) {
+    case ColourDepth::Palette256: return paletteEntryOf(fg);
+    case ColourDepth::TrueColour:
+    case ColourDepth::Sixteen: return fg;
+    default: return ansiColour(fg);
+  }
+}
+
 std::string backgroundParameter(int bg, ColourDepth depth) {
   switch (depth) {
     case ColourDepth::TrueColour: return "48;2;" + rgbParameters(vgaColour(bg));
@@ -114,7 +125,7 @@ std::string attributeChangeSgr(uint8_t from, uint8_t to, ColourDepth depth) {
   auto add = [&](const std::string& p) { parameters += (parameters.empty() ? "" : ";") + p; };
   const int fromFg = from & 0x0F, toFg = to & 0x0F;
   if (depth == ColourDepth::Eight && (fromFg & 8) != (toFg & 8)) add(toFg & 8 ? "1" : "22");
-  if (foregroundParameter(fromFg, depth) != foregroundParameter(toFg, depth)) add(foregroundParameter(toFg, depth));
+  if (foregroundShown(fromFg, depth) != foregroundShown(toFg, depth)) add(foregroundParameter(toFg, depth));
   if ((from & 0x70) != (to & 0x70)) add(backgroundParameter(to >> 4 & 7, depth));
   if ((from & 0x80) != (to & 0x80)) add(to & 0x80 ? "5" : "25");
   return parameters.empty() ? "" : "\x1B[" + parameters + "m";
