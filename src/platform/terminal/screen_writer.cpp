@@ -75,16 +75,20 @@ std::array<ScreenWriter::Glyph, 256> ScreenWriter::glyphTable(const GlyphForm& f
   std::array<Glyph, 256> table;
   for (int n = 0; n < 256; ++n) {
     const auto c = static_cast<uint8_t>(n);
-    Glyph& g = table[c];
+    std::string bytes;
+    bool acs = false;
     if (c >= 0x20 && c < 0x7F) {
-      g.bytes = std::string(1, static_cast<char>(c));
+      bytes = std::string(1, static_cast<char>(c));
     } else if (form.utf8) {
-      appendUtf8(g.bytes, cp437ToUnicode(c));
+      appendUtf8(bytes, cp437ToUnicode(c));
     } else {
       const Lookalike look = lookalikeOf(c);
-      g.acs = look.acs != 0 && form.acs[static_cast<unsigned char>(look.acs)] != 0;
-      g.bytes = std::string(1, g.acs ? form.acs[static_cast<unsigned char>(look.acs)] : look.ascii);
+      acs = look.acs != 0 && form.acs[static_cast<unsigned char>(look.acs)] != 0;
+      bytes = std::string(1, acs ? form.acs[static_cast<unsigned char>(look.acs)] : look.ascii);
     }
+    Glyph& g = table[c];
+    g.size = static_cast<uint8_t>(bytes.copy(g.text.data(), g.text.size()));
+    g.acs = acs;
   }
   return table;
 }
@@ -97,7 +101,7 @@ const ScreenWriter::Glyph& ScreenWriter::glyphOf(const Cell& cell) const {
 
 // A blank is a blank in either character set.
 bool ScreenWriter::fitsCharacterSet(const Glyph& glyph) const {
-  return glyph.acs == inAcs_ || glyph.bytes == " ";
+  return glyph.acs == inAcs_ || glyph.bytes() == " ";
 }
 
 void ScreenWriter::put(std::string& out, const Glyph& glyph) {
@@ -105,7 +109,7 @@ void ScreenWriter::put(std::string& out, const Glyph& glyph) {
     out += glyph.acs ? glyphs_.enterAcs : glyphs_.leaveAcs;
     inAcs_ = glyph.acs;
   }
-  out += glyph.bytes;
+  out += glyph.bytes();
 }
 
 void ScreenWriter::leaveAcs(std::string& out) {
@@ -203,7 +207,7 @@ void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col
     for (int c = penCol_; c < col && shows && cells.size() < best.size(); ++c) {
       const Glyph& glyph = glyphOf(frame.at(row, c));
       shows = penShows(frame.at(row, c)) && fitsCharacterSet(glyph);
-      cells += glyph.bytes;
+      cells += glyph.bytes();
     }
     if (shows) consider(cells);
   }
@@ -238,7 +242,7 @@ int ScreenWriter::repeatable(const Frame& frame, int row, int col, const Glyph& 
   int n = 0;
   for (int c = col + 1; c <= ScreenCols && needsWriting(frame, row, c) && penShows(frame.at(row, c)); ++c) {
     const Glyph& next = glyphOf(frame.at(row, c));
-    if (next.bytes != glyph.bytes || next.acs != glyph.acs) break;
+    if (next.bytes() != glyph.bytes() || next.acs != glyph.acs) break;
     ++n;
   }
   return n;
@@ -263,6 +267,7 @@ bool ScreenWriter::erasableToTheEnd(const Frame& frame, int row, int col) const 
 
 std::string ScreenWriter::update(const Frame& frame) {
   std::string out;
+  out.reserve(shown_ ? 256 : 8192);  // a whole frame takes a few kilobytes
   if (!shown_) clear(out, frame);
   for (int row = 1; row <= ScreenRows; ++row) {
     // Most rows of most frames are as shown (the clock's second changed).
@@ -288,7 +293,7 @@ std::string ScreenWriter::update(const Frame& frame) {
       if (shortcuts_.repeat) {
         const int more = repeatable(frame, row, col, glyph);
         const std::string repeat = "\x1B[" + std::to_string(more) + "b";
-        if (more > 0 && repeat.size() < more * glyph.bytes.size()) {
+        if (more > 0 && repeat.size() < more * glyph.bytes().size()) {
           out += repeat;
           written += more;
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/mouse_driver.h"
 #include "platform/terminal/colours.h"
@@ -92,8 +93,10 @@ class ScreenWriter {
   // A cell's glyph as the terminal takes it: its bytes, and whether they
   // are of the alternate character set.
   struct Glyph {
-    std::string bytes;
+    std::array<char, 4> text{};  // UTF-8 takes three bytes at most for code page 437
+    uint8_t size = 0;
     bool acs = false;
+    std::string_view bytes() const { return {text.data(), size}; }
   };
   // Every character's glyph, worked out once: a frame asks for 2000.
   static std::array<Glyph, 256> glyphTable(const GlyphForm& form);
