@@ -19,9 +19,9 @@ constexpr size_t MaxCount = 63;
 // The keys a source may hold, at any level.
 const std::vector<std::string>& words() {
   static const std::vector<std::string> list = [] {
-    std::vector<std::string> w = {"menu",  "settings", "colours",     "options",  "macros",    "schedule",
-                                  "password", "title", "commands", "description", "suboptions", "frequency",
-                                  "days",  "date",     "time"};
+    std::vector<std::string> w = {"menu",  "settings", "colours",     "options",    "macros",
+                                  "schedule", "password", "title", "commands", "description",
+                                  "suboptions", "frequency", "days", "date", "time"};
     for (int k = 1; k <= 10; ++k) w.push_back("F" + std::to_string(k));
     w.insert(w.end(), std::begin(porsetup::SettingNames), std::end(porsetup::SettingNames));
     w.insert(w.end(), std::begin(porsetup::ColourPairNames), std::end(porsetup::ColourPairNames));
@@ -61,6 +61,7 @@ class Builder {
     }
     return YAML::Node(YAML::NodeType::Null);
   }
+
  private:
   uint8_t next() { return at_ < end_ ? *at_++ : 0; }
 
