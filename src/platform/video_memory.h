@@ -32,15 +32,33 @@ class VideoMemory {
   int pages() const { return monochrome() ? 1 : 4; }
 
   // Raw byte access at an offset within the adapter's memory (as a far
-  // pointer into segment B800h or B000h). Offsets beyond the memory are ignored.
-  uint8_t byte(uint32_t offset) const;
-  void setByte(uint32_t offset, uint8_t value);
+  // pointer into segment B800h or B000h). Offsets beyond the memory are
+  // ignored. (Inline, as the cell access below: every cell drawn and every
+  // frame composed goes through them.)
+  uint8_t byte(uint32_t offset) const {
+    return offset < static_cast<uint32_t>(pages() * PageBytes) ? bytes_[offset] : 0;
+  }
+  void setByte(uint32_t offset, uint8_t value) {
+    if (offset >= static_cast<uint32_t>(pages() * PageBytes) || bytes_[offset] == value) return;
+    bytes_[offset] = value;
+    if (offset < ScreenBytes) ++generation_;
+  }
 
   // Cell access by 1-based row and column on a page.
-  uint8_t character(int row, int col, int page = 0) const;
-  uint8_t attribute(int row, int col, int page = 0) const;
-  void setCell(int row, int col, uint8_t ch, uint8_t attr, int page = 0);
-  void setAttribute(int row, int col, uint8_t attr, int page = 0);
+  uint8_t character(int row, int col, int page = 0) const {
+    return inside(row, col) ? byte(cellOffset(row, col, page)) : 0;
+  }
+  uint8_t attribute(int row, int col, int page = 0) const {
+    return inside(row, col) ? byte(cellOffset(row, col, page) + 1) : 0;
+  }
+  void setCell(int row, int col, uint8_t ch, uint8_t attr, int page = 0) {
+    if (!inside(row, col)) return;
+    setByte(cellOffset(row, col, page), ch);
+    setByte(cellOffset(row, col, page) + 1, attr);
+  }
+  void setAttribute(int row, int col, uint8_t attr, int page = 0) {
+    if (inside(row, col)) setByte(cellOffset(row, col, page) + 1, attr);
+  }
 
   // Cursor (0-based row and column as the BIOS keeps them, page 0).
   int cursorRow() const { return cursorRow_; }
@@ -57,6 +75,7 @@ class VideoMemory {
   uint64_t generation() const { return generation_; }
 
  private:
+  static bool inside(int row, int col) { return row >= 1 && row <= ScreenRows && col >= 1 && col <= ScreenCols; }
   static uint32_t cellOffset(int row, int col, int page) {
     return static_cast<uint32_t>(page * PageBytes + ((row - 1) * ScreenCols + (col - 1)) * 2);
   }

@@ -13,17 +13,17 @@ constexpr Rgb kVga[16] = {
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
 
-Rgb paletteEntry(int n) {
+constexpr Rgb paletteEntry(int n) {
   if (n >= 232) {
     auto v = static_cast<uint8_t>(8 + (n - 232) * 10);
     return {v, v, v};
   }
-  static constexpr uint8_t kLevels[6] = {0, 95, 135, 175, 215, 255};
+  constexpr uint8_t kLevels[6] = {0, 95, 135, 175, 215, 255};
   int i = n - 16;
   return {kLevels[i / 36], kLevels[i / 6 % 6], kLevels[i % 6]};
 }
 
-int distance(Rgb a, Rgb b) {
+constexpr int distance(Rgb a, Rgb b) {
   int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
   return dr * dr + dg * dg + db * db;
 }
@@ -39,10 +39,19 @@ void appendMonochrome(std::string& sgr, uint8_t attribute) {
   if (attribute & 0x08) sgr += ";1";         // intensity
 }
 
+constexpr int nearest(Rgb colour) {
+  int best = 16;
+  for (int n = 17; n < 256; ++n)
+    if (distance(paletteEntry(n), colour) < distance(paletteEntry(best), colour)) best = n;
+  return best;
+}
+
+// Worked out by the compiler: the search of the palette is most of the
+// instructions of a start-up otherwise.
 int paletteEntryOf(int dos) {
-  static const std::array<int, 16> kEntries = [] {
+  static constexpr std::array<int, 16> kEntries = [] {
     std::array<int, 16> entries{};
-    for (int i = 0; i < 16; ++i) entries[i] = nearestPaletteEntry(vgaColour(i));
+    for (int i = 0; i < 16; ++i) entries[i] = nearest(kVga[i]);
     return entries;
   }();
   return kEntries[dos & 15];
@@ -56,6 +65,17 @@ std::string foregroundParameter(int fg, ColourDepth depth) {
     case ColourDepth::Palette256: return "38;5;" + std::to_string(paletteEntryOf(fg));
     case ColourDepth::Sixteen: return std::to_string((fg & 8 ? 90 : 30) + ansiColour(fg));
     default: return std::to_string(30 + ansiColour(fg));
+  }
+}
+
+// What a foreground's parameter shows, without making its text: the
+// colours that share a parameter at this depth compare equal.
+int foregroundShown(int fg, ColourDepth depth) {
+  switch (depth) {
+    case ColourDepth::Palette256: return paletteEntryOf(fg);
+    case ColourDepth::TrueColour:
+    case ColourDepth::Sixteen: return fg;
+    default: return ansiColour(fg);
   }
 }
 
@@ -89,12 +109,7 @@ Rgb vgaColour(int dos) { return kVga[dos & 15]; }
 
 int ansiColour(int dos) { return (dos & 1) << 2 | (dos & 2) | (dos & 4) >> 2; }
 
-int nearestPaletteEntry(Rgb colour) {
-  int best = 16;
-  for (int n = 17; n < 256; ++n)
-    if (distance(paletteEntry(n), colour) < distance(paletteEntry(best), colour)) best = n;
-  return best;
-}
+int nearestPaletteEntry(Rgb colour) { return nearest(colour); }
 
 std::string attributeSgr(uint8_t attribute, ColourDepth depth) {
   std::string sgr = "\x1B[0";
@@ -110,7 +125,7 @@ std::string attributeChangeSgr(uint8_t from, uint8_t to, ColourDepth depth) {
   auto add = [&](const std::string& p) { parameters += (parameters.empty() ? "" : ";") + p; };
   const int fromFg = from & 0x0F, toFg = to & 0x0F;
   if (depth == ColourDepth::Eight && (fromFg & 8) != (toFg & 8)) add(toFg & 8 ? "1" : "22");
-  if (foregroundParameter(fromFg, depth) != foregroundParameter(toFg, depth)) add(foregroundParameter(toFg, depth));
+  if (foregroundShown(fromFg, depth) != foregroundShown(toFg, depth)) add(foregroundParameter(toFg, depth));
   if ((from & 0x70) != (to & 0x70)) add(backgroundParameter(to >> 4 & 7, depth));
   if ((from & 0x80) != (to & 0x80)) add(to & 0x80 ? "5" : "25");
   return parameters.empty() ? "" : "\x1B[" + parameters + "m";

@@ -71,19 +71,28 @@ std::string cursorTo(int row, int col) { return "\x1B[" + std::to_string(row) + 
 
 // Printable ASCII is itself; without UTF-8 every other glyph is the
 // alternate set's look-alike where the terminal has one, else ASCII's.
-ScreenWriter::Glyph ScreenWriter::glyphOf(const Cell& cell) const {
-  const bool blank = depth_ == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
-  const uint8_t c = blank ? ' ' : cell.character;
-  if (c >= 0x20 && c < 0x7F) return {std::string(1, static_cast<char>(c))};
-  if (glyphs_.utf8) {
-    Glyph g;
-    appendUtf8(g.bytes, cp437ToUnicode(c));
-    return g;
+std::array<ScreenWriter::Glyph, 256> ScreenWriter::glyphTable(const GlyphForm& form) {
+  std::array<Glyph, 256> table;
+  for (int n = 0; n < 256; ++n) {
+    const auto c = static_cast<uint8_t>(n);
+    Glyph& g = table[c];
+    if (c >= 0x20 && c < 0x7F) {
+      g.bytes = std::string(1, static_cast<char>(c));
+    } else if (form.utf8) {
+      appendUtf8(g.bytes, cp437ToUnicode(c));
+    } else {
+      const Lookalike look = lookalikeOf(c);
+      g.acs = look.acs != 0 && form.acs[static_cast<unsigned char>(look.acs)] != 0;
+      g.bytes = std::string(1, g.acs ? form.acs[static_cast<unsigned char>(look.acs)] : look.ascii);
+    }
   }
-  const Lookalike look = lookalikeOf(c);
-  if (look.acs != 0 && glyphs_.acs[static_cast<unsigned char>(look.acs)] != 0)
-    return {std::string(1, glyphs_.acs[static_cast<unsigned char>(look.acs)]), true};
-  return {std::string(1, look.ascii)};
+  return table;
+}
+
+// A blank on monochrome where the attribute shows nothing.
+const ScreenWriter::Glyph& ScreenWriter::glyphOf(const Cell& cell) const {
+  const bool blank = depth_ == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
+  return glyphTable_[blank ? ' ' : cell.character];
 }
 
 // A blank is a blank in either character set.
@@ -192,7 +201,7 @@ void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col
     std::string cells;
     bool shows = true;
     for (int c = penCol_; c < col && shows && cells.size() < best.size(); ++c) {
-      const Glyph glyph = glyphOf(frame.at(row, c));
+      const Glyph& glyph = glyphOf(frame.at(row, c));
       shows = penShows(frame.at(row, c)) && fitsCharacterSet(glyph);
       cells += glyph.bytes;
     }
@@ -228,7 +237,7 @@ bool ScreenWriter::needsWriting(const Frame& frame, int row, int col) const {
 int ScreenWriter::repeatable(const Frame& frame, int row, int col, const Glyph& glyph) const {
   int n = 0;
   for (int c = col + 1; c <= ScreenCols && needsWriting(frame, row, c) && penShows(frame.at(row, c)); ++c) {
-    const Glyph next = glyphOf(frame.at(row, c));
+    const Glyph& next = glyphOf(frame.at(row, c));
     if (next.bytes != glyph.bytes || next.acs != glyph.acs) break;
     ++n;
   }
@@ -273,7 +282,7 @@ std::string ScreenWriter::update(const Frame& frame) {
         out += "\x1B[K";  // the cursor stays
         break;
       }
-      const Glyph glyph = glyphOf(cell);
+      const Glyph& glyph = glyphOf(cell);
       put(out, glyph);
       int written = 1;
       if (shortcuts_.repeat) {

@@ -64,6 +64,7 @@ class ScreenWriter {
         cursorShapes_(cursorShapes),
         backColourErase_(backColourErase),
         glyphs_(std::move(glyphs)),
+        glyphTable_(glyphTable(glyphs_)),
         shortcuts_(shortcuts) {}
 
   // The bytes that make the terminal show the frame, given what it shows
@@ -94,7 +95,9 @@ class ScreenWriter {
     std::string bytes;
     bool acs = false;
   };
-  Glyph glyphOf(const Cell& cell) const;
+  // Every character's glyph, worked out once: a frame asks for 2000.
+  static std::array<Glyph, 256> glyphTable(const GlyphForm& form);
+  const Glyph& glyphOf(const Cell& cell) const;
   bool fitsCharacterSet(const Glyph& glyph) const;
   void put(std::string& out, const Glyph& glyph);
   void leaveAcs(std::string& out);
@@ -110,6 +113,7 @@ class ScreenWriter {
   bool cursorShapes_;
   bool backColourErase_;
   GlyphForm glyphs_;
+  std::array<Glyph, 256> glyphTable_;
   Shortcuts shortcuts_;
   bool inAcs_ = false;          // the alternate character set is on
   std::optional<Frame> shown_;

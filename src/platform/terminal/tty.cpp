@@ -108,10 +108,19 @@ void dropArrivedInput() {
 void leave(bool settled) {
   if (!g.ours) return;
   g.ours = 0;
-  writeAll(g.leaveModes, g.leaveModesLength);
-  if (settled) dropArrivedInput();
-  else drainInput();
-  writeAll(g.leaveScreen, g.leaveScreenLength);
+  if (settled) {
+    // One write: each wakes the terminal, which may take the processor
+    // from this program before its next.
+    char both[sizeof g.leaveModes + sizeof g.leaveScreen];
+    std::memcpy(both, g.leaveModes, g.leaveModesLength);
+    std::memcpy(both + g.leaveModesLength, g.leaveScreen, g.leaveScreenLength);
+    writeAll(both, g.leaveModesLength + g.leaveScreenLength);
+    dropArrivedInput();
+  } else {
+    writeAll(g.leaveModes, g.leaveModesLength);
+    drainInput();
+    writeAll(g.leaveScreen, g.leaveScreenLength);
+  }
   tcsetattr(kInput, TCSANOW, &g.original);
 }
 
