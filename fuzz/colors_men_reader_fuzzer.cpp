@@ -2,6 +2,7 @@
 // display and a monochrome one. Fast; colors_men_fuzzer runs a whole shell
 // with the colours.
 #include "fuzz_shell.h"
+#include "porsetup/data_files_layout.h"
 #include "reader_kit.h"
 #include "shell/colours.h"
 
@@ -9,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes = fuzzing::bytesOf(data, size);
   fuzzing::ReaderRun run;
   for (const bool colourDisplay : {true, false}) {
-    // A file shorter than 10 bytes is deleted by the reader: written each time.
-    run.write("colors.men", bytes);
+    // The reader deletes a file too short to hold a palette: written again.
+    if (colourDisplay || bytes.size() < menufiles::ColourFileMinimum) run.write("colors.men", bytes);
     run.run([&] { shell::loadColourTable(run.dos(), colourDisplay); });
   }
   return 0;

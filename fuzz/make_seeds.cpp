@@ -1,6 +1,7 @@
 // Writes the fuzz targets' seeds in the data files' exact byte layouts, with
-// the writers the test fixtures and porsetup use. Run it after a change of
-// a layout or of a target's input, and commit what it writes:
+// the writers the test fixtures and porsetup use, and the trees of the YAML
+// seeds of porsetup_source for its reader's fast target. Run it after a
+// change of a layout or of a target's input, and commit what it writes:
 //
 //   build-fuzz/bin/make_fuzz_seeds fuzz/seeds
 #include <filesystem>
@@ -9,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <yaml-cpp/yaml.h>
+
 #include "porsetup/data_files_write.h"
+#include "source_tree.h"
 
 using namespace menufiles;
 namespace fs = std::filesystem;
@@ -93,5 +97,9 @@ int main(int argc, char** argv) {
   // A line longer than the viewer holds, with a tab to expand and Ctrl-Z in it.
   seed("file_viewer", "long_line",
        viewerInput({down, right, pageDown}, "\t" + std::string(40000, 'x') + "\x1A\r\nshort\r\n\tlast"));
+
+  for (const auto& entry : fs::directory_iterator(seeds / "porsetup_source"))
+    seed("porsetup_source_reader", entry.path().stem().string(),
+         fuzzing::sourceTreeBytes(YAML::LoadFile(entry.path().string())));
   return 0;
 }

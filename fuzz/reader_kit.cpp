@@ -1,9 +1,11 @@
 #include "reader_kit.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -43,8 +45,17 @@ const Directory& directory() {
 
 ReaderRun::ReaderRun() : pc_(std::make_unique<platform::VirtualPc>(host, directory().path.string())) {}
 
+// With the system's calls, not a stream: a stream's buffer and locale,
+// made for every file of every input, cost a tenth of the fast targets' time.
 void ReaderRun::write(const std::string& name, const std::string& bytes) {
-  std::ofstream(directory().path / name, std::ios::binary | std::ios::trunc) << bytes;
+  const int fd = ::open((directory().path / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot write " + name);
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno != EINTR) throw std::runtime_error("cannot write " + name);
+    if (n > 0) done += static_cast<size_t>(n);
+  }
+  ::close(fd);
 }
 
 void ReaderRun::remove(const std::string& name) {

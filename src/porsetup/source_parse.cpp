@@ -28,14 +28,8 @@ class SourceParser {
  public:
   explicit SourceParser(const std::string& file) : file_(file) {}
 
-  MenuSource parse(const std::string& yaml) {
-    YAML::Node loaded;
-    try {
-      loaded = YAML::Load(yaml);
-    } catch (const YAML::ParserException& e) {
-      throw SourceError(file_, e.mark.line + 1, "", "not valid YAML: " + e.msg);
-    }
-    const YAML::Node& root = loaded;
+  // The tree is const: a lookup of a key it lacks must not add the key.
+  MenuSource read(const YAML::Node& root) {
     if (!root.IsMap()) fail(root, "", "the source is a mapping of menu, settings, colours, options, macros, schedule and password");
     MenuSource source;
     forEachKey(root, "", {"menu", "settings", "colours", "options", "macros", "schedule", "password"},
@@ -285,7 +279,19 @@ class SourceParser {
 }  // namespace
 
 MenuSource parseSource(const std::string& text, const std::string& fileName) {
-  return SourceParser(fileName).parse(text);
+  return readSource(loadSource(text, fileName), fileName);
+}
+
+YAML::Node loadSource(const std::string& text, const std::string& fileName) {
+  try {
+    return YAML::Load(text);
+  } catch (const YAML::ParserException& e) {
+    throw SourceError(fileName, e.mark.line + 1, "", "not valid YAML: " + e.msg);
+  }
+}
+
+MenuSource readSource(const YAML::Node& root, const std::string& fileName) {
+  return SourceParser(fileName).read(root);
 }
 
 }  // namespace porsetup

@@ -53,7 +53,7 @@ void toSmallLetters(const char* __restrict in, char* __restrict out, size_t n) {
 }  // namespace
 
 size_t ViewerFileReader::readBlock(uint64_t at, size_t n) {
-  block_.resize(n);
+  block_.fit(n);
   const long got = file_.readAt(at, block_.data(), n);
   if (got < 0) {
     failed_ = true;
@@ -150,7 +150,7 @@ std::optional<uint64_t> ViewerFileReader::find(const std::string& text, uint64_t
     if (at != from) betweenBlocks_();
     const size_t got = readBlock(at, static_cast<size_t>(std::min<uint64_t>(BlockBytes, to - at)));
     if (got < needle.size()) return std::nullopt;
-    folded_.resize(got);
+    folded_.fit(got);
     toSmallLetters(block_.data(), folded_.data(), got);
     if (const void* hit = ::memmem(folded_.data(), got, needle.data(), needle.size()))
       return at + static_cast<uint64_t>(static_cast<const char*>(hit) - folded_.data());
