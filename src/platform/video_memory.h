@@ -2,8 +2,11 @@
 // Text-mode video memory: four pages of 80 x 25 (character, attribute) cells
 // on a colour adapter, one page on a monochrome adapter; the cursor; the
 // video mode; the border (overscan) colour.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace platform {
 
@@ -36,12 +39,42 @@ class VideoMemory {
   // ignored. (Inline, as the cell access below: every cell drawn and every
   // frame composed goes through them.)
   uint8_t byte(uint32_t offset) const {
-    return offset < static_cast<uint32_t>(pages() * PageBytes) ? bytes_[offset] : 0;
+    return offset < memoryBytes() ? bytes_[offset] : 0;
   }
   void setByte(uint32_t offset, uint8_t value) {
-    if (offset >= static_cast<uint32_t>(pages() * PageBytes) || bytes_[offset] == value) return;
+    if (offset >= memoryBytes() || bytes_[offset] == value) return;
     bytes_[offset] = value;
     if (offset < ScreenBytes) ++generation_;
+  }
+
+  // Runs of consecutive bytes from an offset, clipped to the memory as the
+  // single bytes are (bytes beyond it read as 0): saving and restoring
+  // rectangles of the screen and writing a row of text go a row at a time,
+  // not a byte at a time.
+  void readBytes(uint32_t offset, uint8_t* to, size_t n) const {
+    const size_t held = offset < memoryBytes() ? std::min<size_t>(n, memoryBytes() - offset) : 0;
+    if (held > 0) std::memcpy(to, bytes_.data() + offset, held);
+    std::memset(to + held, 0, n - held);
+  }
+  void writeBytes(uint32_t offset, const uint8_t* from, size_t n) {
+    if (offset >= memoryBytes()) return;
+    n = std::min<size_t>(n, memoryBytes() - offset);
+    if (std::memcmp(bytes_.data() + offset, from, n) == 0) return;
+    std::memcpy(bytes_.data() + offset, from, n);
+    if (offset < ScreenBytes) ++generation_;
+  }
+  // Characters from a cell's (even) offset, each followed by the attribute.
+  void writeText(uint32_t offset, std::string_view text, uint8_t attribute) {
+    if (offset >= memoryBytes()) return;
+    const size_t cells = std::min<size_t>(text.size(), (memoryBytes() - offset) / 2);
+    uint8_t* to = bytes_.data() + offset;
+    bool changed = false;
+    for (size_t i = 0; i < cells; ++i, to += 2) {
+      changed |= to[0] != static_cast<uint8_t>(text[i]) || to[1] != attribute;
+      to[0] = static_cast<uint8_t>(text[i]);
+      to[1] = attribute;
+    }
+    if (changed && offset < ScreenBytes) ++generation_;
   }
 
   // Cell access by 1-based row and column on a page.
@@ -75,6 +108,7 @@ class VideoMemory {
   uint64_t generation() const { return generation_; }
 
  private:
+  uint32_t memoryBytes() const { return static_cast<uint32_t>(pages() * PageBytes); }
   static bool inside(int row, int col) { return row >= 1 && row <= ScreenRows && col >= 1 && col <= ScreenCols; }
   static uint32_t cellOffset(int row, int col, int page) {
     return static_cast<uint32_t>(page * PageBytes + ((row - 1) * ScreenCols + (col - 1)) * 2);

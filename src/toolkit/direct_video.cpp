@@ -24,11 +24,11 @@ void storeByte(platform::VideoMemory& video, long offset, uint8_t value) {
 
 // Consecutive cells from an offset: each character with the attribute.
 void storeText(platform::VideoMemory& video, long offset, const Text& text, uint8_t attribute) {
-  for (char c : text) {
-    storeByte(video, offset, static_cast<uint8_t>(c));
-    storeByte(video, offset + 1, attribute);
-    offset += 2;
-  }
+  std::string_view cells = text;
+  const size_t before = offset < 0 ? std::min<size_t>(cells.size(), static_cast<size_t>(-offset + 1) / 2) : 0;
+  cells.remove_prefix(before);
+  offset += static_cast<long>(2 * before);
+  if (offset >= 0 && !cells.empty()) video.writeText(static_cast<uint32_t>(offset), cells, attribute);
 }
 
 }  // namespace

@@ -105,6 +105,32 @@ TEST_F(DirectVideoTest, ClearScreenBlanksEveryCellAndHomesTheCursor) {
   EXPECT_EQ(video().cursorCol(), 0);
 }
 
+// Runs of bytes are clipped where the adapter's memory ends, and count as a
+// change of the screen only when they change a byte of the shown page.
+TEST(VideoMemoryRuns, ClippedAtTheEndAndCountedOnlyWhenTheyChangeTheShownPage) {
+  platform::VideoMemory video;
+  const uint32_t end = 4 * platform::PageBytes;
+  video.writeText(end - 4, "abc", 0x1F);
+  std::array<uint8_t, 8> read{};
+  read.fill(0xEE);
+  video.readBytes(end - 4, read.data(), read.size());
+  EXPECT_EQ(read, (std::array<uint8_t, 8>{'a', 0x1F, 'b', 0x1F, 0, 0, 0, 0}));
+
+  const uint64_t before = video.generation();
+  video.writeText(0, "x", 0x07);
+  EXPECT_EQ(video.generation(), before + 1);
+  video.writeText(0, "x", 0x07);  // the same cell again
+  const std::array<uint8_t, 2> cell{'x', 0x07};
+  video.writeBytes(0, cell.data(), cell.size());
+  video.writeText(platform::PageBytes, "y", 0x07);  // a page not shown
+  EXPECT_EQ(video.generation(), before + 1);
+
+  video.setMode(7);  // one page
+  video.writeText(platform::PageBytes - 2, "pq", 0x07);
+  EXPECT_EQ(video.byte(platform::PageBytes - 2), 'p');
+  EXPECT_EQ(video.byte(platform::PageBytes), 0);
+}
+
 using ScreenStoreTest = ToolkitTest;
 
 TEST_F(ScreenStoreTest, ABufferRestoresTheSamePictureTwice) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace platform {
 
@@ -121,14 +122,19 @@ std::string attributeSgr(uint8_t attribute, ColourDepth depth) {
 
 std::string attributeChangeSgr(uint8_t from, uint8_t to, ColourDepth depth) {
   if (depth == ColourDepth::Monochrome) return attributeSgr(to, depth);
-  std::string parameters;
-  auto add = [&](const std::string& p) { parameters += (parameters.empty() ? "" : ";") + p; };
+  std::string sgr = "\x1B[";
+  auto add = [&](std::string_view p) {
+    if (sgr.size() > 2) sgr += ';';
+    sgr += p;
+  };
   const int fromFg = from & 0x0F, toFg = to & 0x0F;
   if (depth == ColourDepth::Eight && (fromFg & 8) != (toFg & 8)) add(toFg & 8 ? "1" : "22");
   if (foregroundShown(fromFg, depth) != foregroundShown(toFg, depth)) add(foregroundParameter(toFg, depth));
   if ((from & 0x70) != (to & 0x70)) add(backgroundParameter(to >> 4 & 7, depth));
   if ((from & 0x80) != (to & 0x80)) add(to & 0x80 ? "5" : "25");
-  return parameters.empty() ? "" : "\x1B[" + parameters + "m";
+  if (sgr.size() == 2) return "";
+  sgr += 'm';
+  return sgr;
 }
 
 bool invisibleOnMonochrome(uint8_t attribute) { return (attribute & 0x77) == 0; }

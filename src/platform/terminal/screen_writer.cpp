@@ -292,10 +292,12 @@ std::string ScreenWriter::update(const Frame& frame) {
       int written = 1;
       if (shortcuts_.repeat) {
         const int more = repeatable(frame, row, col, glyph);
-        const std::string repeat = "\x1B[" + std::to_string(more) + "b";
-        if (more > 0 && repeat.size() < more * glyph.bytes().size()) {
-          out += repeat;
-          written += more;
+        if (more > 0) {
+          const std::string repeat = "\x1B[" + std::to_string(more) + "b";
+          if (repeat.size() < more * glyph.bytes().size()) {
+            out += repeat;
+            written += more;
+          }
         }
       }
       col += written - 1;
