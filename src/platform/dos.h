@@ -4,7 +4,6 @@
 // version, memory and load-and-execute through the command interpreter.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,10 +68,7 @@ class DosFile {
   int fd_ = -1;
   std::string hostPath_;
   Host* host_ = nullptr;
-  // The file's bytes from readAheadStart_ on. The block is not cleared
-  // before a read fills it: only the bytes read are ever looked at.
-  std::unique_ptr<char[]> readAhead_;
-  size_t readAheadSize_ = 0;
+  std::vector<char> readAhead_;  // the file's bytes from readAheadStart_ on
   uint64_t readAheadStart_ = 0;
   mutable uint64_t lengthSeen_ = 0;  // what length() gave last
 };
