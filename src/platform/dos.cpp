@@ -89,9 +89,14 @@ long DosFile::readAt(uint64_t offset, void* buffer, size_t n) {
   const bool held = offset >= readAheadStart_ && offset + n <= readAheadStart_ + readAheadHeld_;
   if (!held) {
     if (!readAhead_) readAhead_ = std::make_unique_for_overwrite<char[]>(ReadAheadBytes);
-    const ssize_t got = pread(offset, readAhead_.get(), ReadAheadBytes);
+    // A read before the block held goes back through the file (the viewer's
+    // lines upwards): the new block ends where this read ends, so that it
+    // serves the reads before this one too, not only those after it.
+    const uint64_t start = offset >= readAheadStart_ ? offset
+                           : offset + n > ReadAheadBytes ? offset + n - ReadAheadBytes : 0;
+    const ssize_t got = pread(start, readAhead_.get(), ReadAheadBytes);
     readAheadHeld_ = got < 0 ? 0 : static_cast<size_t>(got);
-    readAheadStart_ = offset;
+    readAheadStart_ = start;
     if (got < 0) return -doserr::ReadFault;
   }
   // Short only at the end of the file.
