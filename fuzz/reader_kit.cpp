@@ -3,9 +3,11 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -30,37 +32,69 @@ class Directory {
     path = chars.data();
   }
   ~Directory() {
+    for (const auto& [name, fd] : open_) ::close(fd);
     std::error_code ignored;
     fs::remove_all(path, ignored);
   }
+
+  // The file of that name with these bytes, and only these. Written over
+  // its descriptor, kept open from the input before, and cut to its new
+  // length: an open that truncates costs a look-up of the name and gives
+  // the file's pages back to the system, to be taken again at once. A file
+  // the reader removed or replaced is made afresh.
+  void write(const std::string& name, const std::string& bytes) {
+    int fd = descriptorOf(name);
+    for (size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+      if (n < 0 && errno != EINTR) throw std::runtime_error("cannot write " + name);
+      if (n > 0) done += static_cast<size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) throw std::runtime_error("cannot write " + name);
+  }
+
+  void remove(const std::string& name) {
+    forget(name);
+    std::error_code ignored;
+    fs::remove(path / name, ignored);
+  }
+
   fs::path path;
+
+ private:
+  int descriptorOf(const std::string& name) {
+    const auto kept = open_.find(name);
+    struct stat st;
+    if (kept != open_.end() && ::fstat(kept->second, &st) == 0 && st.st_nlink > 0) return kept->second;
+    forget(name);
+    // With the system's calls, not a stream: a stream's buffer and locale,
+    // made for every file of every input, cost a tenth of the fast targets' time.
+    const int fd = ::open((path / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot write " + name);
+    open_[name] = fd;
+    return fd;
+  }
+
+  void forget(const std::string& name) {
+    const auto kept = open_.find(name);
+    if (kept == open_.end()) return;
+    ::close(kept->second);
+    open_.erase(kept);
+  }
+
+  std::map<std::string, int> open_;
 };
 
-const Directory& directory() {
-  static const Directory dir;
+Directory& directory() {
+  static Directory dir;
   return dir;
 }
 
 }  // namespace
 
-ReaderRun::ReaderRun() : pc_(std::make_unique<platform::VirtualPc>(host, directory().path.string())) {}
+ReaderRun::ReaderRun() : pc_(host, directory().path.string()) {}
 
-// With the system's calls, not a stream: a stream's buffer and locale,
-// made for every file of every input, cost a tenth of the fast targets' time.
-void ReaderRun::write(const std::string& name, const std::string& bytes) {
-  const int fd = ::open((directory().path / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::runtime_error("cannot write " + name);
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno != EINTR) throw std::runtime_error("cannot write " + name);
-    if (n > 0) done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-}
+void ReaderRun::write(const std::string& name, const std::string& bytes) { directory().write(name, bytes); }
 
-void ReaderRun::remove(const std::string& name) {
-  std::error_code ignored;
-  fs::remove(directory().path / name, ignored);
-}
+void ReaderRun::remove(const std::string& name) { directory().remove(name); }
 
 }  // namespace fuzzing

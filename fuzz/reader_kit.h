@@ -2,13 +2,14 @@
 // The fast targets: one reader alone, without a whole run of the shell. The
 // process makes its directory once; each input gets a fresh machine over it
 // (clock, keys and faults start afresh), and the files an input writes
-// replace those of the input before. A reader that belongs to one of the
+// replace those of the input before. The machine lives in the ReaderRun
+// itself, not apart: made and freed at every input, its video memory's
+// 16 KB went through the sanitizer's allocator and quarantine each time. A reader that belongs to one of the
 // shell's subsystems gets a fresh shell::Porticor over pc(); the others link
 // no more of the shell than they use, which keeps libFuzzer's scan of the
 // coverage counters after each input short.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/sim_host.h"
@@ -22,8 +23,8 @@ class ReaderRun {
   ReaderRun();
 
   platform::SimHost host;
-  platform::VirtualPc& pc() { return *pc_; }
-  platform::Dos& dos() { return pc_->dos(); }
+  platform::VirtualPc& pc() { return pc_; }
+  platform::Dos& dos() { return pc_.dos(); }
 
   // A file of the input, or none of that name.
   void write(const std::string& name, const std::string& bytes);
@@ -46,7 +47,7 @@ class ReaderRun {
   }
 
  private:
-  std::unique_ptr<platform::VirtualPc> pc_;
+  platform::VirtualPc pc_;
 };
 
 }  // namespace fuzzing

@@ -30,39 +30,56 @@ const std::vector<std::string>& words() {
   return list;
 }
 
+// The tree is built from the top down, each node made in place in the
+// memory of the whole tree. A node made apart and then put into its parent
+// brings a memory of its own, which yaml-cpp merges into the parent's node
+// by node at every level up: that took most of the target's time. A node
+// is made by indexing past the end of a list: an item of the tree, or a key
+// in a list of keys beside it, which the mapping then holds as that node.
 class Builder {
  public:
   Builder(const uint8_t* data, size_t size) : at_(data), end_(data + size) {}
 
-  YAML::Node node(size_t depth) {
-    const uint8_t tag = next();
-    const size_t count = tag >> 2;
-    switch (tag & 3) {
-      case Text:
-        return YAML::Node(text());
-      case List:
-        if (depth < MaxDepth) {
-          YAML::Node list(YAML::NodeType::Sequence);
-          for (size_t k = 0; k < count && at_ < end_; ++k) list.push_back(node(depth + 1));
-          return list;
-        }
-        break;
-      case Mapping:
-        if (depth < MaxDepth) {
-          YAML::Node map(YAML::NodeType::Map);
-          // force_insert: a key may come twice, as in a text.
-          for (size_t k = 0; k < count && at_ < end_; ++k) {
-            YAML::Node key = node(depth + 1);
-            map.force_insert(key, node(depth + 1));
-          }
-          return map;
-        }
-        break;
-    }
-    return YAML::Node(YAML::NodeType::Null);
+  YAML::Node tree() {
+    YAML::Node store(YAML::NodeType::Sequence);
+    keys_ = store[0];
+    defineNull(keys_);
+    YAML::Node root = store[1];
+    fill(root, 0);
+    return root;
   }
 
  private:
+  // A node just made is a null not yet defined (a lookup that found
+  // nothing): setting its style defines it. Each node is defined as a null
+  // before it is filled: a list of keys indexed past an item not yet defined
+  // would turn into a mapping.
+  static void defineNull(YAML::Node& node) { node.SetStyle(YAML::EmitterStyle::Default); }
+
+  // Makes `into`, a node just made, the next node of the input.
+  void fill(YAML::Node into, size_t depth) {
+    defineNull(into);
+    const uint8_t tag = next();
+    const size_t count = tag >> 2;
+    const Kind kind = static_cast<Kind>(tag & 3);
+    if (kind == Text) {
+      into = text();
+    } else if (kind == List && depth < MaxDepth) {
+      size_t k = 0;
+      for (; k < count && at_ < end_; ++k) fill(into[k], depth + 1);
+      if (k == 0) into = YAML::Node(YAML::NodeType::Sequence);
+    } else if (kind == Mapping && depth < MaxDepth) {
+      size_t k = 0;
+      for (; k < count && at_ < end_; ++k) {
+        // Looked up as a node, a key may come twice, as in a text.
+        YAML::Node key = keys_[keyCount_++];
+        fill(key, depth + 1);
+        fill(into[key], depth + 1);
+      }
+      if (k == 0) into = YAML::Node(YAML::NodeType::Map);
+    }
+  }
+
   uint8_t next() { return at_ < end_ ? *at_++ : 0; }
 
   std::string text() {
@@ -76,6 +93,8 @@ class Builder {
 
   const uint8_t* at_;
   const uint8_t* end_;
+  YAML::Node keys_;
+  size_t keyCount_ = 0;
 };
 
 void encode(const YAML::Node& node, std::string& out) {
@@ -108,7 +127,7 @@ void encode(const YAML::Node& node, std::string& out) {
 
 }  // namespace
 
-YAML::Node sourceTreeOf(const uint8_t* data, size_t size) { return Builder(data, size).node(0); }
+YAML::Node sourceTreeOf(const uint8_t* data, size_t size) { return Builder(data, size).tree(); }
 
 std::string sourceTreeBytes(const YAML::Node& node) {
   std::string out;

@@ -43,6 +43,7 @@ DosFile::DosFile(DosFile&& other) noexcept
       hostPath_(std::move(other.hostPath_)),
       host_(other.host_),
       readAhead_(std::move(other.readAhead_)),
+      readAheadHeld_(other.readAheadHeld_),
       readAheadStart_(other.readAheadStart_),
       lengthSeen_(other.lengthSeen_) {
   other.fd_ = -1;
@@ -55,6 +56,7 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
     hostPath_ = std::move(other.hostPath_);
     host_ = other.host_;
     readAhead_ = std::move(other.readAhead_);
+    readAheadHeld_ = other.readAheadHeld_;
     readAheadStart_ = other.readAheadStart_;
     lengthSeen_ = other.lengthSeen_;
     other.fd_ = -1;
@@ -84,25 +86,30 @@ long DosFile::readAt(uint64_t offset, void* buffer, size_t n) {
     const ssize_t got = pread(offset, buffer, n);
     return got < 0 ? -doserr::ReadFault : got;
   }
-  const bool held = offset >= readAheadStart_ && offset + n <= readAheadStart_ + readAhead_.size();
+  const bool held = offset >= readAheadStart_ && offset + n <= readAheadStart_ + readAheadHeld_;
   if (!held) {
-    readAhead_.resize(ReadAheadBytes);
-    const ssize_t got = pread(offset, readAhead_.data(), ReadAheadBytes);
-    readAhead_.resize(got < 0 ? 0 : static_cast<size_t>(got));
-    readAheadStart_ = offset;
+    if (!readAhead_) readAhead_ = std::make_unique_for_overwrite<char[]>(ReadAheadBytes);
+    // A read before the block held goes back through the file (the viewer's
+    // lines upwards): the new block ends where this read ends, so that it
+    // serves the reads before this one too, not only those after it.
+    const uint64_t start = offset >= readAheadStart_ ? offset
+                           : offset + n > ReadAheadBytes ? offset + n - ReadAheadBytes : 0;
+    const ssize_t got = pread(start, readAhead_.get(), ReadAheadBytes);
+    readAheadHeld_ = got < 0 ? 0 : static_cast<size_t>(got);
+    readAheadStart_ = start;
     if (got < 0) return -doserr::ReadFault;
   }
   // Short only at the end of the file.
   const size_t from = static_cast<size_t>(offset - readAheadStart_);
-  const size_t count = std::min(n, readAhead_.size() - std::min(from, readAhead_.size()));
-  if (count > 0) std::memcpy(buffer, readAhead_.data() + from, count);
+  const size_t count = std::min(n, readAheadHeld_ - std::min(from, readAheadHeld_));
+  if (count > 0) std::memcpy(buffer, readAhead_.get() + from, count);
   return static_cast<long>(count);
 }
 
 int DosFile::write(const void* data, size_t n) {
   if (fd_ < 0) return doserr::InvalidHandle;
   if (int f = host_->injectedFault(FileOp::Write, hostPath_)) return f;
-  readAhead_.clear();
+  readAheadHeld_ = 0;
   const char* p = static_cast<const char*>(data);
   while (n > 0) {
     ssize_t put = ::write(fd_, p, n);

@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <set>
@@ -32,7 +33,8 @@ class SourceParser {
   MenuSource read(const YAML::Node& root) {
     if (!root.IsMap()) fail(root, "", "the source is a mapping of menu, settings, colours, options, macros, schedule and password");
     MenuSource source;
-    forEachKey(root, "", {"menu", "settings", "colours", "options", "macros", "schedule", "password"},
+    static const std::set<std::string> keys = {"menu", "settings", "colours", "options", "macros", "schedule", "password"};
+    forEachKey(root, "", keys,
                [&](const std::string& key, const YAML::Node& value) {
                  if (key == "menu") source.menuName = text(value, "menu", Unlimited);
                  if (key == "settings") source.settings = settings(value);
@@ -58,19 +60,23 @@ class SourceParser {
     if (n.Mark().line >= 0) lastLine_ = n.Mark().line + 1;
   }
 
-  // A map's entries in order, each key known and given once.
+  // A map's entries in order, each key known and given once. The sets of
+  // known keys are made once: a source is read once, but its fuzz target
+  // reads millions.
   void forEachKey(const YAML::Node& map, const std::string& field, const std::set<std::string>& known,
                   const std::function<void(const std::string&, const YAML::Node&)>& each) {
     remember(map);
     if (map.IsNull()) return;
     if (!map.IsMap()) fail(map, field, "a mapping of keys to values is expected here");
-    std::set<std::string> seen;
+    std::vector<const std::string*> seen;
     for (auto it = map.begin(); it != map.end(); ++it) {
       remember(it->first);
       std::string key = it->first.IsScalar() ? it->first.Scalar() : "";
-      std::string where = field.empty() ? key : field + " " + key;
-      if (!known.count(key)) fail(it->first, field, "unknown key \"" + key + "\"" + knownList(known));
-      if (!seen.insert(key).second) fail(it->first, where, "given twice");
+      const auto found = known.find(key);
+      if (found == known.end()) fail(it->first, field, "unknown key \"" + key + "\"" + knownList(known));
+      if (std::find(seen.begin(), seen.end(), &*found) != seen.end())
+        fail(it->first, field.empty() ? key : field + " " + key, "given twice");
+      seen.push_back(&*found);
       remember(it->second);
       each(key, it->second);
     }
@@ -99,7 +105,7 @@ class SourceParser {
 
   std::vector<std::string> settings(const YAML::Node& n) {
     std::vector<std::string> lines;
-    const std::set<std::string> names(std::begin(SettingNames), std::end(SettingNames));
+    static const std::set<std::string> names(std::begin(SettingNames), std::end(SettingNames));
     forEachKey(n, "settings", names, [&](const std::string& key, const YAML::Node& value) {
       size_t line = 0;
       while (SettingNames[line] != key) ++line;
@@ -125,7 +131,7 @@ class SourceParser {
     constexpr size_t pairs = menufiles::ColourValues / 2;
     std::vector<std::vector<int>> given(pairs);
     std::vector<YAML::Node> where(pairs);
-    const std::set<std::string> names(std::begin(ColourPairNames), std::end(ColourPairNames));
+    static const std::set<std::string> names(std::begin(ColourPairNames), std::end(ColourPairNames));
     forEachKey(n, "colours", names, [&](const std::string& key, const YAML::Node& value) {
       size_t pair = 0;
       while (ColourPairNames[pair] != key) ++pair;
@@ -167,7 +173,8 @@ class SourceParser {
 
   MenuOption record(const YAML::Node& n, const std::string& field, std::optional<YAML::Node>& subOptions) {
     MenuOption o;
-    forEachKey(n, field, {"title", "commands", "description", "password", "suboptions"},
+    static const std::set<std::string> keys = {"title", "commands", "description", "password", "suboptions"};
+    forEachKey(n, field, keys,
                [&](const std::string& key, const YAML::Node& value) {
                  if (key == "title") o.title = text(value, field + " title", menufiles::TitleWidth);
                  if (key == "commands") o.commands = commands(value, field + " commands");
@@ -221,9 +228,12 @@ class SourceParser {
     return 0;
   }
 
-  static std::set<std::string> functionKeys() {
-    std::set<std::string> keys;
-    for (int k = 1; k <= 10; ++k) keys.insert("F" + std::to_string(k));
+  static const std::set<std::string>& functionKeys() {
+    static const std::set<std::string> keys = [] {
+      std::set<std::string> f;
+      for (int k = 1; k <= 10; ++k) f.insert("F" + std::to_string(k));
+      return f;
+    }();
     return keys;
   }
 
@@ -247,7 +257,8 @@ class SourceParser {
     forEachKey(n, "schedule", functionKeys(), [&](const std::string& key, const YAML::Node& value) {
       menufiles::ScheduleSlot& slot = slots[functionKey(key)];
       std::string field = "schedule " + key;
-      forEachKey(value, field, {"frequency", "days", "date", "time"},
+      static const std::set<std::string> items = {"frequency", "days", "date", "time"};
+      forEachKey(value, field, items,
                  [&](const std::string& item, const YAML::Node& v) {
                    std::string itemField = field + " " + item;
                    if (item == "frequency") slot.frequency = scheduleItem(v, itemField);

@@ -236,6 +236,29 @@ TEST(DosFiles, ReadsAtOffsetsSeeTheFileAsItIs) {
   EXPECT_EQ(std::string(buffer, 5), text.substr(99, 1) + "XYZ" + text.substr(103, 1));
 }
 
+// A reader going back through a file, piece by piece, from past its end to
+// its start: each piece as the file holds it, across the edges of the blocks
+// read ahead.
+TEST(DosFiles, ReadsGoingBackSeeTheFileAsItIs) {
+  Pc p;
+  std::string text;
+  for (int i = 0; text.size() < 40000; ++i) text += std::to_string(i) + ",";
+  p.dir.write("big.txt", text);
+  int error;
+  platform::DosFile f = p.pc.dos().open("big.txt", platform::OpenMode::Read, error);
+  char buffer[4096];
+  for (uint64_t end = text.size() + 100;; end -= std::min<uint64_t>(end, 3000)) {
+    const uint64_t at = end - std::min<uint64_t>(end, sizeof buffer);
+    const long got = f.readAt(at, buffer, static_cast<size_t>(end - at));
+    const std::string expected = at < text.size() ? text.substr(at, end - at) : "";
+    ASSERT_EQ(got, static_cast<long>(expected.size())) << at;
+    EXPECT_EQ(std::string(buffer, static_cast<size_t>(got)), expected) << at;
+    if (at == 0) break;
+  }
+  EXPECT_EQ(f.readAt(10, buffer, 3), 3);
+  EXPECT_EQ(std::string(buffer, 3), text.substr(10, 3));
+}
+
 TEST(DosFiles, TheEndOfAFileThatGrowsMovesOn) {
   Pc p;
   p.dir.write("log.txt", "one\r\n");

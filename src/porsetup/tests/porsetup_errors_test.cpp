@@ -57,6 +57,8 @@ const std::vector<Case>& cases() {
        "at most 15 fit"},
       {"a misspelt key", "menu: MENU\noptions:\n  - title: One\n    descripton: x\n", "menu.yaml:4: option 1 (key 1)",
        "unknown key \"descripton\""},
+      {"a key given twice", "menu: MENU\noptions:\n  - title: One\n    title: Two\n",
+       "menu.yaml:4: option 1 (key 1) title", "given twice"},
       {"a nine-character menu name", options(1, "").replace(6, 4, "TOOLONGNM"), "menu.yaml:1: menu",
        "no menu name"},
   };
