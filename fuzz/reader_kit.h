@@ -4,10 +4,11 @@
 // (clock, keys and faults start afresh), and the files an input writes
 // replace those of the input before. The machine lives in the ReaderRun
 // itself, not apart: made and freed at every input, its video memory's
-// 16 KB went through the sanitizer's allocator and quarantine each time. A reader that belongs to one of the
-// shell's subsystems gets a fresh shell::Porticor over pc(); the others link
-// no more of the shell than they use, which keeps libFuzzer's scan of the
-// coverage counters after each input short.
+// 16 KB went through the sanitizer's allocator and quarantine each time.
+// A reader that belongs to one of the shell's subsystems gets a fresh
+// shell::Porticor over pc(); the others link no more of the shell than they
+// use, which keeps libFuzzer's scan of the coverage counters after each
+// input short.
 #include <cstddef>
 #include <cstdint>
 #include <string>

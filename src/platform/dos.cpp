@@ -88,13 +88,13 @@ long DosFile::readAt(uint64_t offset, void* buffer, size_t n) {
   }
   const bool held = offset >= readAheadStart_ && offset + n <= readAheadStart_ + readAheadHeld_;
   if (!held) {
-    if (!readAhead_) readAhead_ = std::make_unique_for_overwrite<char[]>(ReadAheadBytes);
+    readAhead_.fit(ReadAheadBytes);
     // A read before the block held goes back through the file (the viewer's
     // lines upwards): the new block ends where this read ends, so that it
     // serves the reads before this one too, not only those after it.
     const uint64_t start = offset >= readAheadStart_ ? offset
                            : offset + n > ReadAheadBytes ? offset + n - ReadAheadBytes : 0;
-    const ssize_t got = pread(start, readAhead_.get(), ReadAheadBytes);
+    const ssize_t got = pread(start, readAhead_.data(), ReadAheadBytes);
     readAheadHeld_ = got < 0 ? 0 : static_cast<size_t>(got);
     readAheadStart_ = start;
     if (got < 0) return -doserr::ReadFault;
@@ -102,7 +102,7 @@ long DosFile::readAt(uint64_t offset, void* buffer, size_t n) {
   // Short only at the end of the file.
   const size_t from = static_cast<size_t>(offset - readAheadStart_);
   const size_t count = std::min(n, readAheadHeld_ - std::min(from, readAheadHeld_));
-  if (count > 0) std::memcpy(buffer, readAhead_.get() + from, count);
+  if (count > 0) std::memcpy(buffer, readAhead_.data() + from, count);
   return static_cast<long>(count);
 }
 

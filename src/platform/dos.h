@@ -4,11 +4,11 @@
 // version, memory and load-and-execute through the command interpreter.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/block_room.h"
 #include "platform/dos_names.h"
 #include "platform/host.h"
 #include "platform/machine_profile.h"
@@ -69,10 +69,8 @@ class DosFile {
   int fd_ = -1;
   std::string hostPath_;
   Host* host_ = nullptr;
-  // The file's bytes from readAheadStart_ on, readAheadHeld_ of them. The
-  // room's bytes are not set before a read fills them: a block made zero at
-  // every open cost a record reader as much as its reads.
-  std::unique_ptr<char[]> readAhead_;
+  // The file's bytes from readAheadStart_ on, readAheadHeld_ of them.
+  BlockRoom readAhead_;
   size_t readAheadHeld_ = 0;
   uint64_t readAheadStart_ = 0;
   mutable uint64_t lengthSeen_ = 0;  // what length() gave last

@@ -8,10 +8,10 @@
 // closed with Esc).
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/block_room.h"
 #include "platform/dos.h"
 
 namespace shell {
@@ -46,24 +46,9 @@ class ViewerFileReader {
   size_t readBlock(uint64_t at, size_t n);
   bool byteAt(uint64_t offset, char& byte);
 
-  // Room for a block, as large as the largest asked for so far. Its bytes
-  // are not set before a read overwrites them: a megabyte made zero for a
-  // file of a few lines cost more than reading them.
-  class BlockRoom {
-   public:
-    void fit(size_t n) {
-      if (n > size_) bytes_ = std::make_unique_for_overwrite<char[]>(size_ = n);
-    }
-    char* data() { return bytes_.get(); }
-
-   private:
-    std::unique_ptr<char[]> bytes_;
-    size_t size_ = 0;
-  };
-
   platform::DosFile& file_;
   std::function<void()> betweenBlocks_;
-  BlockRoom block_, folded_;
+  platform::BlockRoom block_, folded_;
   bool failed_ = false;
 };
 
