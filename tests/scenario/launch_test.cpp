@@ -39,28 +39,23 @@ TEST(Launch, BatchFileIsEmptiedAtStart) {
 }
 
 TEST(Launch, CumulativeLogGetsAnEntryAndAnExitLine) {
-  ShellRun s(1993, 3, 7, 9, 30, 0);
-  s.writeMenu({{"Word processor", {"wp"}, "", ""}});
-  s.dir.write("param.men", paramFile({{5, "Cumulative"}}));
-  s.dir.write("menu.log", "earlier\r\n");
-  s.host.at(2).type("1");
-  EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(crlfSplit(s.dir.read("menu.log")),
-            (std::vector<std::string>{"earlier", "03-07-1993 09:30:00 -- Entered Porticor.",
-                                      "03-07-1993 09:30:02 -- Exited to Word processor           "}));
-}
-
-TEST(Launch, KeyTypedAheadLaunchesAfterTheStartIsComplete) {
-  ShellRun s(1993, 3, 7, 9, 30, 0);
-  s.writeMenu({{"Word processor", {"wp"}, "", ""}});
-  s.dir.write("param.men", paramFile({{5, "Cumulative"}}));
-  s.dir.write("doit.bat", "echo off\r\nold\r\n");
-  s.host.at(0).type("1");
-  EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(crlfSplit(s.dir.read("doit.bat")), (std::vector<std::string>{"echo off", "wp"}));
-  EXPECT_EQ(crlfSplit(s.dir.read("menu.log")),
-            (std::vector<std::string>{"03-07-1993 09:30:00 -- Entered Porticor.",
-                                      "03-07-1993 09:30:00 -- Exited to Word processor           "}));
+  // A key typed before the menu is drawn launches once the start-up is
+  // complete: after the log's entry line, into an emptied doit.bat.
+  struct Case { double typedAt; const char* exited; };
+  for (const Case c : {Case{2, "09:30:02"}, Case{0, "09:30:00"}}) {
+    ShellRun s(1993, 3, 7, 9, 30, 0);
+    s.writeMenu({{"Word processor", {"wp"}, "", ""}});
+    s.dir.write("param.men", paramFile({{5, "Cumulative"}}));
+    s.dir.write("menu.log", "earlier\r\n");
+    s.dir.write("doit.bat", "echo off\r\nold\r\n");
+    s.host.at(c.typedAt).type("1");
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(crlfSplit(s.dir.read("doit.bat")), (std::vector<std::string>{"echo off", "wp"}));
+    EXPECT_EQ(crlfSplit(s.dir.read("menu.log")),
+              (std::vector<std::string>{"earlier", "03-07-1993 09:30:00 -- Entered Porticor.",
+                                        "03-07-1993 " + std::string(c.exited) + " -- Exited to Word processor           "}))
+        << c.typedAt;
+  }
 }
 
 TEST(Launch, DailyLogIsNamedByTheStartDate) {
