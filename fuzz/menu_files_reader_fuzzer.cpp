@@ -19,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::MenuFiles& menus = app.menus;
   run.write("MENU.MNU", fuzzing::bytesOf(data + 4, mnuLength));
   // An input without a .MN2 part points the shell at a sub-menu file that
-  // is not there, rather than removing MENU.MN2: a directory changed at
-  // every input made the DOS layer read its listing again at every look-up
-  // of a missing name.
+  // is not there, rather than removing MENU.MN2 and making it again for
+  // the next input that has one.
   if (4 + mnuLength < size) {
     run.write("MENU.MN2", fuzzing::bytesOf(data + 4 + mnuLength, size - 4 - mnuLength));
   } else {
