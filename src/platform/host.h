@@ -47,6 +47,8 @@ class Host {
   // Show the screen now (one step of an exploding window, for instance) and
   // let about the time pass that the step took on a colour adapter.
   virtual void presentStep(VirtualPc& pc) = 0;
+  // Show the screen now, without waiting.
+  virtual void present(VirtualPc& pc) = 0;
 
   // Runs a program with arguments in the given directory with the terminal
   // handed over to it, and takes the screen back afterwards. Returns its

@@ -66,6 +66,7 @@ class SimHost : public Host {
   void pollInput(VirtualPc& pc) override;
   void waitForInput(VirtualPc& pc, int64_t deadline) override;
   void presentStep(VirtualPc& pc) override;
+  void present(VirtualPc&) override {}
   int presentSteps() const { return presentSteps_; }
   int waits() const { return waits_; }
 

@@ -112,6 +112,8 @@ class VirtualPc {
   void quietUntil(int64_t microsOfDay) { quietUntil_ = microsOfDay; }
   // Shows the screen as it is (one step of an exploding window).
   void presentStep() { host_.presentStep(*this); }
+  // Shows the screen as it is, at once.
+  void present() { host_.present(*this); }
 
   // The characters still waiting in the type-ahead buffer, oldest first.
   std::string pendingTypeAhead() const;

@@ -36,6 +36,7 @@ void MainLoop::mainLoop() {
 
   for (;;) {
     MouseState m = keepClockRunning();
+    app_.finishStartUp();
     if (m.buttons & platform::button::Right) {
       app_.mouseMenu.mouseMenu();
       return;

@@ -43,6 +43,9 @@ int Porticor::run() {
       }
     }
   } catch (const EndOfRun& end) {
+    // A run that ends before its first frame (at the installer prompt)
+    // leaves nothing to run either.
+    if (!startUpFinished_) launcher.emptyBatchFile();
     return end.exitCode;
   }
 }
@@ -61,7 +64,6 @@ void Porticor::startUp() {
   state.StartAttribute = tk.CurrentAttribute();
   hideCursor(video);
 
-  launcher.emptyBatchFile();
   settings = loadSettings(pc.dos(), state.Kiosk);
   menus.MenuFileName = settings.MenuName() + ".MNU";
   menus.SubMenuFileName = settings.MenuName() + ".MN2";
@@ -69,7 +71,6 @@ void Porticor::startUp() {
   menus.openMenuFiles();
   tk.SaveRect(1, 1, 25, 80, state.SavedDosScreen);
   state.ExplodingWindows = settings.WindowStyle() == "Exploding";
-  launcher.openUsageLog();
 
   blanker.BlankOptionTexts = {"Display Message on Blank", "Run Program on Blank",
                               "Neither Program nor Message", "Cancel"};
@@ -112,6 +113,17 @@ void Porticor::startUp() {
   screen.drawMenuScreen(true);
   tk.ShowPointer();
   if (menus.SubMenuDue) menus.loadSubMenuTable();
+}
+
+// The start-up work that the first frame does not need is done once it is
+// on the screen, before the first key is read: emptying doit.bat, which the
+// file system takes its time over, and opening the usage log.
+void Porticor::finishStartUp() {
+  if (startUpFinished_) return;
+  startUpFinished_ = true;
+  pc.present();
+  launcher.emptyBatchFile();
+  launcher.openUsageLog();
 }
 
 void Porticor::installCtrlCFilter() {

@@ -62,6 +62,9 @@ class Porticor {
 
   // Sets the current colours to a pair of the colour table.
   void useColours(Colour c) { tk.SetColours(colours[c].fg, colours[c].bg); }
+  // Once, when the main loop has drawn its first frame: shows it and does
+  // the start-up work that the frame did not wait for.
+  void finishStartUp();
   // Every end of the run: the Ctrl-C and Ctrl-Break vectors put back, the
   // keyboard hook removed, the start-up cursor and attribute restored.
   void restoreMachineState();
@@ -92,6 +95,7 @@ class Porticor {
   void installCtrlCFilter();
   platform::FarPtr savedKeyboardVector_, savedCtrlBreakVector_;
   platform::FarPtr ctrlCFilter_, ctrlBreakHandler_;
+  bool startUpFinished_ = false;
 };
 
 }  // namespace shell

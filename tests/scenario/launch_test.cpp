@@ -50,6 +50,19 @@ TEST(Launch, CumulativeLogGetsAnEntryAndAnExitLine) {
                                       "03-07-1993 09:30:02 -- Exited to Word processor           "}));
 }
 
+TEST(Launch, KeyTypedAheadLaunchesAfterTheStartIsComplete) {
+  ShellRun s(1993, 3, 7, 9, 30, 0);
+  s.writeMenu({{"Word processor", {"wp"}, "", ""}});
+  s.dir.write("param.men", paramFile({{5, "Cumulative"}}));
+  s.dir.write("doit.bat", "echo off\r\nold\r\n");
+  s.host.at(0).type("1");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(crlfSplit(s.dir.read("doit.bat")), (std::vector<std::string>{"echo off", "wp"}));
+  EXPECT_EQ(crlfSplit(s.dir.read("menu.log")),
+            (std::vector<std::string>{"03-07-1993 09:30:00 -- Entered Porticor.",
+                                      "03-07-1993 09:30:00 -- Exited to Word processor           "}));
+}
+
 TEST(Launch, DailyLogIsNamedByTheStartDate) {
   {
     ShellRun s;

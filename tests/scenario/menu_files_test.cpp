@@ -48,6 +48,8 @@ TEST(MenuFiles, InstallerPromptAnswers) {
   for (const Case& c : cases) {
     ShellRun s;
     if (c.menu) s.dir.write("MENU.MNU", c.menu);
+    // What the last run chose is not run again after this one.
+    s.dir.write("doit.bat", "echo off\r\nold\r\n");
     s.host.at(1).type(c.key);
     EXPECT_EQ(s.run(), 0);
     EXPECT_EQ(s.row(1, 1, 62), kMissingLine1) << c.key;

@@ -295,6 +295,8 @@ void TerminalHost::presentStep(VirtualPc& pc) {
   sleepMicros(kStepMicros);
 }
 
+void TerminalHost::present(VirtualPc& pc) { state_->present(pc); }
+
 int TerminalHost::runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) {
   state_->awaitAnswer();
   state_->tty.release();

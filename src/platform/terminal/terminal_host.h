@@ -53,6 +53,7 @@ class TerminalHost : public Host {
   void pollInput(VirtualPc& pc) override;
   void waitForInput(VirtualPc& pc, int64_t deadline) override;
   void presentStep(VirtualPc& pc) override;
+  void present(VirtualPc& pc) override;
 
   int runProgram(VirtualPc& pc, const std::vector<std::string>& argv, const std::string& directory) override;
   [[noreturn]] void restartMachine() override;
