@@ -16,21 +16,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t mnuLength = std::min<size_t>(data[2] | data[3] << 8, size - 4);
   fuzzing::ReaderRun run;
   shell::Porticor app(run.pc());
+  shell::MenuFiles& menus = app.menus;
   run.write("MENU.MNU", fuzzing::bytesOf(data + 4, mnuLength));
+  // An input without a .MN2 part points the shell at a sub-menu file that
+  // is not there, rather than removing MENU.MN2 and making it again for
+  // the next input that has one.
   if (4 + mnuLength < size) {
     run.write("MENU.MN2", fuzzing::bytesOf(data + 4 + mnuLength, size - 4 - mnuLength));
   } else {
-    run.remove("MENU.MN2");
+    menus.SubMenuFileName = "NOSUB.MN2";
   }
   // A missing or malformed menu ends in the installer prompt, which waits
-  // for a key until the time limit.
-  shell::MenuFiles& menus = app.menus;
+  // for a key until the time limit: the first wait, as no key comes.
   run.run([&] {
     menus.openMenuFiles();
     menus.loadMenuTable();
     if (menus.SubMenuDue) menus.loadSubMenuTable();
     menus.readMenuRecord(1 + data[0] % (shell::MaxOptions + 1));
     menus.readSubMenuRecord(1 + data[1] % (shell::MaxSubRecords + 1));
-  });
+  }, 0.01);
   return 0;
 }

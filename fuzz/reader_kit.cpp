@@ -39,33 +39,34 @@ class Directory {
 
   // The file of that name with these bytes, and only these. Written over
   // its descriptor, kept open from the input before, and cut to its new
-  // length: an open that truncates costs a look-up of the name and gives
-  // the file's pages back to the system, to be taken again at once. A file
-  // the reader removed or replaced is made afresh.
+  // length when it was longer: an open that truncates costs a look-up of
+  // the name and gives the file's pages back to the system, to be taken
+  // again at once. A file the reader removed or replaced is made afresh.
   void write(const std::string& name, const std::string& bytes) {
-    int fd = descriptorOf(name);
+    off_t length = 0;
+    int fd = descriptorOf(name, length);
     for (size_t done = 0; done < bytes.size();) {
       const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
       if (n < 0 && errno != EINTR) throw std::runtime_error("cannot write " + name);
       if (n > 0) done += static_cast<size_t>(n);
     }
-    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) throw std::runtime_error("cannot write " + name);
-  }
-
-  void remove(const std::string& name) {
-    forget(name);
-    std::error_code ignored;
-    fs::remove(path / name, ignored);
+    if (length > static_cast<off_t>(bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+      throw std::runtime_error("cannot write " + name);
   }
 
   fs::path path;
 
  private:
-  int descriptorOf(const std::string& name) {
+  // The descriptor of the file of that name, and the file's length now.
+  int descriptorOf(const std::string& name, off_t& length) {
     const auto kept = open_.find(name);
     struct stat st;
-    if (kept != open_.end() && ::fstat(kept->second, &st) == 0 && st.st_nlink > 0) return kept->second;
+    if (kept != open_.end() && ::fstat(kept->second, &st) == 0 && st.st_nlink > 0) {
+      length = st.st_size;
+      return kept->second;
+    }
     forget(name);
+    length = 0;
     // With the system's calls, not a stream: a stream's buffer and locale,
     // made for every file of every input, cost a tenth of the fast targets' time.
     const int fd = ::open((path / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -94,7 +95,5 @@ Directory& directory() {
 ReaderRun::ReaderRun() : pc_(host, directory().path.string()) {}
 
 void ReaderRun::write(const std::string& name, const std::string& bytes) { directory().write(name, bytes); }
-
-void ReaderRun::remove(const std::string& name) { directory().remove(name); }
 
 }  // namespace fuzzing

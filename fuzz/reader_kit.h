@@ -27,9 +27,8 @@ class ReaderRun {
   platform::VirtualPc& pc() { return pc_; }
   platform::Dos& dos() { return pc_.dos(); }
 
-  // A file of the input, or none of that name.
+  // A file of the input.
   void write(const std::string& name, const std::string& bytes);
-  void remove(const std::string& name);
 
   // Runs a reader until it returns or leaves the way the shell's code
   // leaves: for the main loop, the sub-menu, the end of the run, or at the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include "menu_source.h"
@@ -74,6 +75,7 @@ class Builder {
         // Looked up as a node, a key may come twice, as in a text.
         YAML::Node key = keys_[keyCount_++];
         fill(key, depth + 1);
+        if (!known(key)) at_ = end_;
         fill(into[key], depth + 1);
       }
       if (k == 0) into = YAML::Node(YAML::NodeType::Map);
@@ -81,6 +83,16 @@ class Builder {
   }
 
   uint8_t next() { return at_ < end_ ? *at_++ : 0; }
+
+  // Every mapping of a source is read key by key, and a key that is none
+  // of the source's words is refused where it stands: nothing after it is
+  // ever read. The input ends there, so that the tree is not built on for
+  // nothing (most inputs hold such a key, and the tree after it took most
+  // of the target's time).
+  static bool known(const YAML::Node& key) {
+    static const std::set<std::string> all(words().begin(), words().end());
+    return key.IsScalar() && all.count(key.Scalar());
+  }
 
   std::string text() {
     const uint8_t b = next();

@@ -13,7 +13,9 @@
 //
 // The input ending early ends every list and mapping then open, with a
 // null for a pair's missing value and a short text for a text cut off, so
-// a tree has at most about twice as many nodes as its input has bytes.
+// a tree has at most about twice as many nodes as its input has bytes. A
+// mapping's key that is none of the source's words ends the input there:
+// the reader refuses a source at such a key and reads nothing after it.
 // Lists and mappings nest at most MaxDepth deep.
 #include <cstddef>
 #include <cstdint>

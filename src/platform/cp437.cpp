@@ -1,5 +1,8 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -31,9 +34,27 @@ char32_t cp437ToUnicode(uint8_t byte) {
 }
 
 std::optional<uint8_t> cp437ForGlyph(char32_t character) {
-  for (int b = 1; b < 256; ++b)
-    if (cp437ToUnicode(static_cast<uint8_t>(b)) == character) return static_cast<uint8_t>(b);
-  return std::nullopt;
+  if (character >= 0x20 && character < 0x7F) return static_cast<uint8_t>(character);
+  // The other glyphs by character, looked up in a table made once: a search
+  // through all 255 bytes for every character cost the viewer of a UTF-8
+  // file most of its time per line. Of two bytes with one glyph the first.
+  struct Glyph {
+    char32_t character;
+    uint8_t byte;
+    bool operator<(const Glyph& other) const {
+      return character != other.character ? character < other.character : byte < other.byte;
+    }
+  };
+  static const std::vector<Glyph> glyphs = [] {
+    std::vector<Glyph> table;
+    for (int b = 1; b < 256; ++b)
+      if (b < 0x20 || b >= 0x7F) table.push_back({cp437ToUnicode(static_cast<uint8_t>(b)), static_cast<uint8_t>(b)});
+    std::sort(table.begin(), table.end());
+    return table;
+  }();
+  const auto found = std::lower_bound(glyphs.begin(), glyphs.end(), Glyph{character, 0});
+  if (found == glyphs.end() || found->character != character) return std::nullopt;
+  return found->byte;
 }
 
 std::optional<uint8_t> unicodeToCp437(char32_t character) {

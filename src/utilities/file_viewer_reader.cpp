@@ -75,7 +75,15 @@ bool ViewerFileReader::readLine(uint64_t start, size_t heldBytes, std::string& h
   bool lastByteHeld = false;
   for (;;) {
     if (piece == BlockBytes && at - start > BlockBytes) betweenBlocks_();
-    const size_t got = readBlock(at, piece);
+    // A whole block is asked for only where the file holds that much: the
+    // long line of a small file took a megabyte of room. What the file
+    // holds is seen now; one that grows is read on in the next round.
+    size_t asked = piece;
+    if (piece == BlockBytes) {
+      const uint64_t length = file_.length();
+      asked = static_cast<size_t>(std::clamp<uint64_t>(length - std::min(at, length), SecondPieceBytes, BlockBytes));
+    }
+    const size_t got = readBlock(at, asked);
     if (got == 0) {
       next = at;
       if (lastByteHeld && held.back() == CtrlZ) held.pop_back();

@@ -38,6 +38,19 @@ TEST(TerminalCp437, EveryByteFromSpaceOnTypesBackToItself) {
   }
 }
 
+// The viewer shows a UTF-8 file's characters through this: every glyph, the
+// control codes' pictures and 7Fh's included, is its own byte again.
+TEST(TerminalCp437, EveryGlyphIsItsByte) {
+  for (int b = 1; b < 256; ++b) {
+    auto back = cp437ForGlyph(cp437ToUnicode(static_cast<uint8_t>(b)));
+    ASSERT_TRUE(back.has_value()) << "byte " << b;
+    EXPECT_EQ(*back, b);
+  }
+  EXPECT_EQ(cp437ForGlyph(U' '), 0x20);
+  for (char32_t none : {U'\0', U'\x01', U'\x1B', U'\x7F', U'\x80', U'€', U'\U0001F600', U'\U0010FFFF'})
+    EXPECT_FALSE(cp437ForGlyph(none).has_value()) << "character " << uint32_t(none);
+}
+
 TEST(TerminalCp437, ControlGlyphsAndForeignCharactersAreNoKeys) {
   EXPECT_FALSE(unicodeToCp437(U'☺').has_value());
   EXPECT_FALSE(unicodeToCp437(U'⌂').has_value());

@@ -34,4 +34,29 @@ TEST(ViewerFileReader, TheLineThatHoldsAByteIsTheOneReadOverIt) {
   }
 }
 
+// A line longer than the first two pieces a line is read in (256 bytes,
+// then 16 KB) ends in the third, which asks for no more than the file holds.
+TEST(ViewerFileReader, ALineLongerThanItsFirstPiecesIsReadToItsEnd) {
+  for (size_t length : {16'639, 16'640, 16'641, 40'000}) {
+    const std::string text = std::string(length, 'x') + "\r\nend";
+    testkit::TempDir dir;
+    dir.write("notes.txt", text);
+    platform::SimHost host;
+    platform::VirtualPc pc(host, dir.path());
+    int error = 0;
+    platform::DosFile file = pc.dos().open("notes.txt", platform::OpenMode::Read, error);
+    ASSERT_TRUE(file.isOpen());
+    shell::ViewerFileReader reader(file, [] {});
+    std::string held;
+    uint64_t next = 0;
+    ASSERT_TRUE(reader.readLine(0, 100, held, next)) << length;
+    EXPECT_EQ(held, std::string(100, 'x'));
+    EXPECT_EQ(next, length + 2);
+    ASSERT_TRUE(reader.readLine(next, 100, held, next));
+    EXPECT_EQ(held, "end");
+    EXPECT_EQ(next, text.size());
+    EXPECT_EQ(reader.lineStartBefore(length + 2), 0u) << length;
+  }
+}
+
 }  // namespace
