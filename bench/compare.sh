@@ -32,6 +32,10 @@ done
 dir=$(mktemp -d)
 trap 'tmx kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 tmx() { tmux -S "$dir/tmux" -f /dev/null "$@"; }
+# One session holds the server for the whole run: a new session asked of a
+# server that is ending with its last one fails ("server exited
+# unexpectedly"), as it could between two parts of the run.
+tmx new-session -d -s keeper "sleep 100000"
 runs=20
 
 # --- the programs --------------------------------------------------------
@@ -168,9 +172,6 @@ relaunch_cycle() {
       printf '%-25.25s%-600.600s%-50.50s%-25.25s' "Option $k" "echo option $k" "Runs option $k" ""
     done
   } > "$dir/cycle/MENU.MNU"
-  # The server outlives each round's session: a new session asked of a
-  # server that is ending with its last one fails, as it may at the start.
-  until tmx new-session -d -s cycle-server "sleep 1000" 2>/dev/null; do sleep 0.05; done
   for round in $(seq $rounds); do
     for program in porticor dialog; do
       case $program in
@@ -185,8 +186,6 @@ relaunch_cycle() {
       tmx kill-session -t cycle
     done
   done
-  tmx kill-session -t cycle-server
-  while tmx list-sessions >/dev/null 2>&1; do sleep 0.05; done
   figure[porticor.cycle]=$(median porticor.cycle)
   figure[dialog.cycle]=$(median dialog.cycle)
   figure[cycle.turns]=$((rounds * turns))
