@@ -12,16 +12,25 @@
 
 namespace {
 
+// The reader over a file that holds the text.
+struct ReaderOver {
+  explicit ReaderOver(const std::string& text) {
+    dir.write("notes.txt", text);
+    int error = 0;
+    file = pc.dos().open("notes.txt", platform::OpenMode::Read, error);
+  }
+  testkit::TempDir dir;
+  platform::SimHost host;
+  platform::VirtualPc pc{host, dir.path()};
+  platform::DosFile file;
+  shell::ViewerFileReader reader{file, [] {}};
+};
+
 TEST(ViewerFileReader, TheLineThatHoldsAByteIsTheOneReadOverIt) {
   for (const std::string text : {"one\r\ntwo\r\n", "one\rtwo\nthree", "\r\n\r\n", "a\n\rb\r\r\nc", "\r\n\n\r"}) {
-    testkit::TempDir dir;
-    dir.write("notes.txt", text);
-    platform::SimHost host;
-    platform::VirtualPc pc(host, dir.path());
-    int error = 0;
-    platform::DosFile file = pc.dos().open("notes.txt", platform::OpenMode::Read, error);
-    ASSERT_TRUE(file.isOpen());
-    shell::ViewerFileReader reader(file, [] {});
+    ReaderOver over(text);
+    ASSERT_TRUE(over.file.isOpen());
+    shell::ViewerFileReader& reader = over.reader;
     std::string held;
     uint64_t start = 0, next = 0;
     while (reader.readLine(start, 80, held, next)) {
@@ -39,14 +48,9 @@ TEST(ViewerFileReader, TheLineThatHoldsAByteIsTheOneReadOverIt) {
 TEST(ViewerFileReader, ALineLongerThanItsFirstPiecesIsReadToItsEnd) {
   for (size_t length : {16'639, 16'640, 16'641, 40'000}) {
     const std::string text = std::string(length, 'x') + "\r\nend";
-    testkit::TempDir dir;
-    dir.write("notes.txt", text);
-    platform::SimHost host;
-    platform::VirtualPc pc(host, dir.path());
-    int error = 0;
-    platform::DosFile file = pc.dos().open("notes.txt", platform::OpenMode::Read, error);
-    ASSERT_TRUE(file.isOpen());
-    shell::ViewerFileReader reader(file, [] {});
+    ReaderOver over(text);
+    ASSERT_TRUE(over.file.isOpen());
+    shell::ViewerFileReader& reader = over.reader;
     std::string held;
     uint64_t next = 0;
     ASSERT_TRUE(reader.readLine(0, 100, held, next)) << length;
