@@ -214,13 +214,19 @@ TEST(DosExec, TheCommandTailBecomesTheInterpreterArguments) {
 
 }  // namespace
 
+// big.txt of 40 KB of numbers, more than two blocks read ahead; its text.
+static std::string writeBigText(const Pc& p) {
+  std::string text;
+  for (int i = 0; text.size() < 40000; ++i) text += std::to_string(i) + ",";
+  p.dir.write("big.txt", text);
+  return text;
+}
+
 // Small reads at offsets come from a block read ahead: across its edges,
 // up to the end of the file, and anew after a write through the handle.
 TEST(DosFiles, ReadsAtOffsetsSeeTheFileAsItIs) {
   Pc p;
-  std::string text;
-  for (int i = 0; text.size() < 40000; ++i) text += std::to_string(i) + ",";
-  p.dir.write("big.txt", text);
+  const std::string text = writeBigText(p);
   int error;
   platform::DosFile f = p.pc.dos().open("big.txt", platform::OpenMode::ReadWrite, error);
   char buffer[82];
@@ -241,9 +247,7 @@ TEST(DosFiles, ReadsAtOffsetsSeeTheFileAsItIs) {
 // read ahead.
 TEST(DosFiles, ReadsGoingBackSeeTheFileAsItIs) {
   Pc p;
-  std::string text;
-  for (int i = 0; text.size() < 40000; ++i) text += std::to_string(i) + ",";
-  p.dir.write("big.txt", text);
+  const std::string text = writeBigText(p);
   int error;
   platform::DosFile f = p.pc.dos().open("big.txt", platform::OpenMode::Read, error);
   char buffer[4096];
