@@ -127,7 +127,7 @@ void Launcher::endRun() {
   closeAllFiles();
   saveSettings(app_.pc.dos(), app_.settings);
   app_.restoreMachineState();
-  throw EndOfRun{0};
+  RunEnded = true;
 }
 
 }  // namespace shell

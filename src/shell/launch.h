@@ -22,7 +22,10 @@ class Launcher {
   // run; leaves through returnToMenu when an argument step is cancelled, and
   // shows a message and returns to the menu when doit.bat cannot be written.
   void launchChoice(const MenuRecord& record);
-  [[noreturn]] void endRun();
+  // The normal end of the run, after a launch: the screen, the files and
+  // the machine put back. Every caller returns straight away, up to the
+  // run, which sees RunEnded.
+  void endRun();
 
   // Shows why the chosen option was not started, then goes back to the
   // menu (or the sub-menu window) it was chosen from.
@@ -32,6 +35,7 @@ class Launcher {
   void closeAllFiles();
 
   bool LogOpen = false;
+  bool RunEnded = false;
 
  private:
   void writeLogLine(const Text& what);

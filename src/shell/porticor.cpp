@@ -27,7 +27,7 @@ int Porticor::run() {
     // Where a handler continues: the top of the main loop, or the sub-menu
     // window when a choice made there was given up.
     bool toSubMenu = false;
-    for (;;) {
+    while (!launcher.RunEnded) {
       try {
         if (toSubMenu) {
           toSubMenu = false;
@@ -42,6 +42,7 @@ int Porticor::run() {
         toSubMenu = true;
       }
     }
+    return 0;
   } catch (const EndOfRun& end) {
     // A run that ends before its first frame (at the installer prompt)
     // leaves nothing to run either.
