@@ -6,6 +6,7 @@
 // and the sub-option record read), the length of the .MNU part (16 bits,
 // little-endian), the .MNU bytes, then the .MN2 bytes.
 #include <algorithm>
+#include <string_view>
 
 #include "fuzz_shell.h"
 #include "reader_kit.h"
@@ -17,14 +18,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::ReaderRun run;
   shell::Porticor app(run.pc());
   shell::MenuFiles& menus = app.menus;
-  run.write("MENU.MNU", fuzzing::bytesOf(data + 4, mnuLength));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  run.write("MENU.MNU", bytes.substr(4, mnuLength));
   // An input without a .MN2 part points the shell at a sub-menu file that
   // is not there, rather than removing MENU.MN2 and making it again for
-  // the next input that has one.
+  // the next input that has one: a file on a drive this machine lacks,
+  // which the shell finds missing as any other, without a look through the
+  // directory (the machine is fresh at every input, and a name that is not
+  // there on C: would have the directory read again each time).
   if (4 + mnuLength < size) {
-    run.write("MENU.MN2", fuzzing::bytesOf(data + 4 + mnuLength, size - 4 - mnuLength));
+    run.write("MENU.MN2", bytes.substr(4 + mnuLength));
   } else {
-    menus.SubMenuFileName = "NOSUB.MN2";
+    menus.SubMenuFileName = "A:MENU.MN2";
   }
   // A missing or malformed menu ends in the installer prompt, which waits
   // for a key until the time limit: the first wait, as no key comes.

@@ -42,7 +42,7 @@ class Directory {
   // length when it was longer: an open that truncates costs a look-up of
   // the name and gives the file's pages back to the system, to be taken
   // again at once. A file the reader removed or replaced is made afresh.
-  void write(const std::string& name, const std::string& bytes) {
+  void write(const std::string& name, std::string_view bytes) {
     off_t length = 0;
     int fd = descriptorOf(name, length);
     for (size_t done = 0; done < bytes.size();) {
@@ -94,6 +94,6 @@ Directory& directory() {
 
 ReaderRun::ReaderRun() : pc_(host, directory().path.string()) {}
 
-void ReaderRun::write(const std::string& name, const std::string& bytes) { directory().write(name, bytes); }
+void ReaderRun::write(const std::string& name, std::string_view bytes) { directory().write(name, bytes); }
 
 }  // namespace fuzzing

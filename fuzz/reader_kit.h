@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/sim_host.h"
 #include "platform/virtual_pc.h"
@@ -27,8 +28,8 @@ class ReaderRun {
   platform::VirtualPc& pc() { return pc_; }
   platform::Dos& dos() { return pc_.dos(); }
 
-  // A file of the input.
-  void write(const std::string& name, const std::string& bytes);
+  // A file of the input, written from the input's own bytes, without a copy.
+  void write(const std::string& name, std::string_view bytes);
 
   // Runs a reader until it returns or leaves the way the shell's code
   // leaves: for the main loop, the sub-menu, the end of the run, or at the

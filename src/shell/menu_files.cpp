@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "shell/porticor.h"
 
@@ -18,9 +19,10 @@ Text upperCase(Text s) {
 }
 
 // Bytes past the end of the file are blanks; so is a record that cannot be
-// read, with the read's error in `error` (else 0).
-std::string readRecord(platform::DosFile& file, int k, size_t length, int& error) {
-  std::string bytes(length, ' ');
+// read, with the read's error in `error` (else 0). Into `bytes`, whose room a
+// table's reads use again record after record.
+void readRecord(platform::DosFile& file, int k, size_t length, std::string& bytes, int& error) {
+  bytes.assign(length, ' ');
   error = 0;
   if (file.isOpen()) {
     long got = file.readAt(static_cast<uint64_t>(k - 1) * length, bytes.data(), length);
@@ -30,7 +32,13 @@ std::string readRecord(platform::DosFile& file, int k, size_t length, int& error
     }
     std::fill(bytes.begin() + got, bytes.end(), ' ');
   }
-  return bytes;
+}
+
+// A field of a record, its trailing blanks removed: cut from the record
+// itself, not from a copy of the field.
+Text field(const std::string& record, size_t at, size_t length) {
+  const std::string_view f = std::string_view(record).substr(at, length);
+  return Text(f.substr(0, f.find_last_not_of(' ') + 1));
 }
 
 }  // namespace
@@ -93,16 +101,17 @@ void MenuFiles::loadMenuTable() {
   if (length % MnuRecordLength != 0) installerPrompt(InstallerScreen::FormatError);
   // Room for sixteen options: further records are not part of the menu.
   OptionCount = static_cast<int>(std::min<uint64_t>(length / MnuRecordLength, MaxOptions));
+  std::string r;
   for (int k = 1; k <= MaxOptions; ++k) {
     MenuTable[k] = {};
     if (k > OptionCount) continue;
     int error;
-    std::string r = readRecord(mnu_, k, MnuRecordLength, error);
+    readRecord(mnu_, k, MnuRecordLength, r, error);
     // A menu that cannot be read whole is treated like a missing one.
     if (error) installerPrompt(InstallerScreen::MissingFile);
-    MenuTable[k].Title = TrimRight(r.substr(0, 25));
-    MenuTable[k].Description = CentreText(TrimRight(r.substr(625, 50)));
-    MenuTable[k].Password = TrimRight(r.substr(675, 25));
+    MenuTable[k].Title = field(r, 0, 25);
+    MenuTable[k].Description = CentreText(field(r, 625, 50));
+    MenuTable[k].Password = field(r, 675, 25);
   }
 }
 
@@ -114,18 +123,18 @@ void MenuFiles::loadSubMenuTable() {
   std::vector<Record> records;
   uint64_t length = mn2_.isOpen() ? mn2_.length() : 0;
   int n = static_cast<int>(std::min<uint64_t>(length / Mn2RecordLength, MaxSubRecords));
+  records.reserve(static_cast<size_t>(n));
+  std::string r;
   for (int k = 1; k <= n; ++k) {
     int error;
-    std::string r = readRecord(mn2_, k, Mn2RecordLength, error);
+    readRecord(mn2_, k, Mn2RecordLength, r, error);
     // A sub-menu file that cannot be read whole gives no sub-menus, as a missing one.
     if (error) {
       records.clear();
       n = 0;
       break;
     }
-    records.push_back({TrimRight(r.substr(0, 25)),
-                       {TrimRight(r.substr(25, 25)), CentreText(TrimRight(r.substr(650, 50))),
-                        TrimRight(r.substr(700, 25)), k}});
+    records.push_back({field(r, 0, 25), {field(r, 25, 25), CentreText(field(r, 650, 50)), field(r, 700, 25), k}});
   }
   // The groups are taken strictly in file order: each "-" option takes the
   // records that follow, as long as they name it as their parent.
@@ -134,20 +143,20 @@ void MenuFiles::loadSubMenuTable() {
     const Text& title = MenuTable[i].Title;
     if (title.empty() || title[0] != '-') continue;
     for (int s = 1; s <= MaxSubOptions && j <= n && records[j - 1].parent == title; ++s, ++j)
-      SubMenuTable[i][s] = records[j - 1].entry;
+      SubMenuTable[i][s] = std::move(records[j - 1].entry);
   }
   SubMenuDue = false;
 }
 
 MenuRecord MenuFiles::readMenuRecord(int k) {
   MenuRecord record{{}, false};
-  record.bytes = readRecord(mnu_, k, MnuRecordLength, record.readError);
+  readRecord(mnu_, k, MnuRecordLength, record.bytes, record.readError);
   return record;
 }
 
 MenuRecord MenuFiles::readSubMenuRecord(int k) {
   MenuRecord record{{}, true};
-  record.bytes = readRecord(mn2_, k, Mn2RecordLength, record.readError);
+  readRecord(mn2_, k, Mn2RecordLength, record.bytes, record.readError);
   return record;
 }
 
