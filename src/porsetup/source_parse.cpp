@@ -69,16 +69,20 @@ class SourceParser {
     if (map.IsNull()) return;
     if (!map.IsMap()) fail(map, field, "a mapping of keys to values is expected here");
     std::vector<const std::string*> seen;
-    for (auto it = map.begin(); it != map.end(); ++it) {
-      remember(it->first);
-      std::string key = it->first.IsScalar() ? it->first.Scalar() : "";
+    // Each entry taken from its iterator once: every look through an
+    // iterator makes the key's and the value's node handles anew.
+    for (const auto& entry : map) {
+      const YAML::Node& keyNode = entry.first;
+      const YAML::Node& value = entry.second;
+      remember(keyNode);
+      std::string key = keyNode.IsScalar() ? keyNode.Scalar() : "";
       const auto found = known.find(key);
-      if (found == known.end()) fail(it->first, field, "unknown key \"" + key + "\"" + knownList(known));
+      if (found == known.end()) fail(keyNode, field, "unknown key \"" + key + "\"" + knownList(known));
       if (std::find(seen.begin(), seen.end(), &*found) != seen.end())
-        fail(it->first, field.empty() ? key : field + " " + key, "given twice");
+        fail(keyNode, field.empty() ? key : field + " " + key, "given twice");
       seen.push_back(&*found);
-      remember(it->second);
-      each(key, it->second);
+      remember(value);
+      each(key, value);
     }
   }
 
@@ -100,7 +104,7 @@ class SourceParser {
     if (width != Unlimited && bytes->size() > width)
       fail(n, field, "\"" + cp437Glyphs(*bytes) + "\" is " + std::to_string(bytes->size()) + " characters long; at most " +
                          std::to_string(width) + " fit");
-    return *bytes;
+    return std::move(*bytes);
   }
 
   std::vector<std::string> settings(const YAML::Node& n) {
@@ -112,7 +116,7 @@ class SourceParser {
       std::string t = text(value, "settings " + key, Unlimited);
       if (t.find_first_of("\r\n") != std::string::npos) fail(value, "settings " + key, "a setting is one line");
       if (lines.size() <= line) lines.resize(line + 1);
-      lines[line] = t;
+      lines[line] = std::move(t);
     });
     return lines;
   }
@@ -198,7 +202,7 @@ class SourceParser {
       std::optional<YAML::Node> subs;
       SourceOption option{record(n[i], field, subs), {}};
       if (subs) option.subOptions = subOptions(*subs, option.record.title, field);
-      list.push_back(option);
+      list.push_back(std::move(option));
     }
     return list;
   }
