@@ -36,7 +36,8 @@ const std::vector<std::string>& words() {
 // brings a memory of its own, which yaml-cpp merges into the parent's node
 // by node at every level up: that took most of the target's time. A node
 // is made by indexing past the end of a list: an item of the tree, or a key
-// in a list of keys beside it, which the mapping then holds as that node.
+// or a value of a mapping in a list of pair nodes beside it, which the
+// mapping then holds as those nodes.
 class Builder {
  public:
   Builder(const uint8_t* data, size_t size) : at_(data), end_(data + size) {}
@@ -72,11 +73,15 @@ class Builder {
     } else if (kind == Mapping && depth < MaxDepth) {
       size_t k = 0;
       for (; k < count && at_ < end_; ++k) {
-        // Looked up as a node, a key may come twice, as in a text.
+        // Put in as a pair once both are made, a key may come twice, as in
+        // a text; and a pair put in whole is not kept among the mapping's
+        // pairs still to be defined, which cost an allocation of its own.
         YAML::Node key = keys_[keyCount_++];
         fill(key, depth + 1);
         if (!known(key)) at_ = end_;
-        fill(into[key], depth + 1);
+        YAML::Node value = keys_[keyCount_++];
+        fill(value, depth + 1);
+        into.force_insert(key, value);
       }
       if (k == 0) into = YAML::Node(YAML::NodeType::Map);
     }
