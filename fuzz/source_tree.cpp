@@ -3,7 +3,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -31,60 +33,73 @@ const std::vector<std::string>& words() {
   return list;
 }
 
-// The tree is built from the top down, each node made in place in the
-// memory of the whole tree. A node made apart and then put into its parent
-// brings a memory of its own, which yaml-cpp merges into the parent's node
-// by node at every level up: that took most of the target's time. A node
-// is made by indexing past the end of a list: an item of the tree, or a key
-// or a value of a mapping in a list of pair nodes beside it, which the
-// mapping then holds as those nodes.
+// The tree is built in one memory: a node made apart and then put into
+// its parent brings a memory of its own, which yaml-cpp merges into the
+// parent's node by node at every level up (that took most of the target's
+// time). Every node is made by indexing past the end of one list of the
+// tree's nodes, filled, then put into its list or its mapping; the list's
+// first node is the root. Every node costs yaml-cpp eight allocations, so
+// one of the source's words is one node however often it comes (the
+// reader only reads the tree, and a node in two places reads as two), and
+// so is the null of a missing value.
 class Builder {
  public:
   Builder(const uint8_t* data, size_t size) : at_(data), end_(data + size) {}
 
-  YAML::Node tree() {
-    YAML::Node store(YAML::NodeType::Sequence);
-    keys_ = store[0];
-    defineNull(keys_);
-    YAML::Node root = store[1];
-    fill(root, 0);
-    return root;
-  }
+  YAML::Node tree() { return node(0); }
 
  private:
   // A node just made is a null not yet defined (a lookup that found
   // nothing): setting its style defines it. Each node is defined as a null
-  // before it is filled: a list of keys indexed past an item not yet defined
-  // would turn into a mapping.
+  // at once: the list of nodes indexed past one not yet defined would turn
+  // into a mapping.
   static void defineNull(YAML::Node& node) { node.SetStyle(YAML::EmitterStyle::Default); }
 
-  // Makes `into`, a node just made, the next node of the input.
-  void fill(YAML::Node into, size_t depth) {
-    defineNull(into);
+  YAML::Node made() {
+    YAML::Node node = nodes_[count_++];
+    defineNull(node);
+    return node;
+  }
+
+  // The next node of the input.
+  YAML::Node node(size_t depth) {
     const uint8_t tag = next();
     const size_t count = tag >> 2;
     const Kind kind = static_cast<Kind>(tag & 3);
+    if (kind == Text && at_ < end_ && *at_ >= FirstWord) return word(next());
+    if (kind == Null || (kind != Text && depth >= MaxDepth)) return null();
+    YAML::Node into = made();
     if (kind == Text) {
       into = text();
-    } else if (kind == List && depth < MaxDepth) {
+    } else if (kind == List) {
       size_t k = 0;
-      for (; k < count && at_ < end_; ++k) fill(into[k], depth + 1);
+      for (; k < count && at_ < end_; ++k) into.push_back(node(depth + 1));
       if (k == 0) into = YAML::Node(YAML::NodeType::Sequence);
-    } else if (kind == Mapping && depth < MaxDepth) {
+    } else {
       size_t k = 0;
       for (; k < count && at_ < end_; ++k) {
-        // Put in as a pair once both are made, a key may come twice, as in
-        // a text; and a pair put in whole is not kept among the mapping's
-        // pairs still to be defined, which cost an allocation of its own.
-        YAML::Node key = keys_[keyCount_++];
-        fill(key, depth + 1);
+        // Put in as a pair, not looked up, a key may come twice, as in a text.
+        const YAML::Node key = node(depth + 1);
         if (!known(key)) at_ = end_;
-        YAML::Node value = keys_[keyCount_++];
-        fill(value, depth + 1);
-        into.force_insert(key, value);
+        into.force_insert(key, node(depth + 1));
       }
       if (k == 0) into = YAML::Node(YAML::NodeType::Map);
     }
+    return into;
+  }
+
+  YAML::Node word(uint8_t b) {
+    std::optional<YAML::Node>& w = words_[b - FirstWord];
+    if (!w) {
+      w = made();
+      *w = words()[(b - FirstWord) % words().size()];
+    }
+    return *w;
+  }
+
+  YAML::Node null() {
+    if (!null_) null_ = made();
+    return *null_;
   }
 
   uint8_t next() { return at_ < end_ ? *at_++ : 0; }
@@ -99,9 +114,9 @@ class Builder {
     return key.IsScalar() && all.count(key.Scalar());
   }
 
+  // A text spelt out (a word is word()'s).
   std::string text() {
     const uint8_t b = next();
-    if (b >= FirstWord) return words()[(b - FirstWord) % words().size()];
     const size_t n = std::min<size_t>(b, static_cast<size_t>(end_ - at_));
     std::string t(reinterpret_cast<const char*>(at_), n);
     at_ += n;
@@ -110,8 +125,10 @@ class Builder {
 
   const uint8_t* at_;
   const uint8_t* end_;
-  YAML::Node keys_;
-  size_t keyCount_ = 0;
+  YAML::Node nodes_{YAML::NodeType::Sequence};
+  size_t count_ = 0;
+  std::array<std::optional<YAML::Node>, 0x100 - FirstWord> words_;
+  std::optional<YAML::Node> null_;
 };
 
 void encode(const YAML::Node& node, std::string& out) {
