@@ -88,13 +88,16 @@ long DosFile::readAt(uint64_t offset, void* buffer, size_t n) {
   }
   const bool held = offset >= readAheadStart_ && offset + n <= readAheadStart_ + readAheadHeld_;
   if (!held) {
-    readAhead_.fit(ReadAheadBytes);
+    // No larger than the whole file as its length was last seen, when it
+    // was: a menu of a few records does not take room for a page of them.
+    const size_t block = lengthSeen_ > 0 ? static_cast<size_t>(std::clamp<uint64_t>(lengthSeen_, n, ReadAheadBytes))
+                                         : ReadAheadBytes;
+    readAhead_.fit(block);
     // A read before the block held goes back through the file (the viewer's
     // lines upwards): the new block ends where this read ends, so that it
     // serves the reads before this one too, not only those after it.
-    const uint64_t start = offset >= readAheadStart_ ? offset
-                           : offset + n > ReadAheadBytes ? offset + n - ReadAheadBytes : 0;
-    const ssize_t got = pread(start, readAhead_.data(), ReadAheadBytes);
+    const uint64_t start = offset >= readAheadStart_ ? offset : offset + n > block ? offset + n - block : 0;
+    const ssize_t got = pread(start, readAhead_.data(), block);
     readAheadHeld_ = got < 0 ? 0 : static_cast<size_t>(got);
     readAheadStart_ = start;
     if (got < 0) return -doserr::ReadFault;

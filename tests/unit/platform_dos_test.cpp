@@ -263,6 +263,23 @@ TEST(DosFiles, ReadsGoingBackSeeTheFileAsItIs) {
   EXPECT_EQ(std::string(buffer, 3), text.substr(10, 3));
 }
 
+// The block read ahead is no larger than the file as its length was last
+// seen: a file that has grown since reads whole all the same.
+TEST(DosFiles, ReadsAtOffsetsSeeAFileThatGrewSinceItsLengthWasSeen) {
+  Pc p;
+  p.dir.write("big.txt", "0,1,");
+  int error;
+  platform::DosFile f = p.pc.dos().open("big.txt", platform::OpenMode::Read, error);
+  EXPECT_EQ(f.length(), 4u);
+  const std::string text = writeBigText(p);
+  char buffer[82];
+  for (uint64_t at : std::initializer_list<uint64_t>{0, 2, 100, 16380, 30000, 16000, text.size() - 10}) {
+    const long got = f.readAt(at, buffer, sizeof buffer);
+    ASSERT_EQ(got, static_cast<long>(std::min<uint64_t>(sizeof buffer, text.size() - at))) << at;
+    EXPECT_EQ(std::string(buffer, static_cast<size_t>(got)), text.substr(at, sizeof buffer)) << at;
+  }
+}
+
 TEST(DosFiles, TheEndOfAFileThatGrowsMovesOn) {
   Pc p;
   p.dir.write("log.txt", "one\r\n");
