@@ -135,7 +135,8 @@ bool WriteOverlay::holds(const std::string& dosName) const {
 
 std::string WriteOverlay::readPath(NameTable& names, const std::string& menuDirectory,
                                    const std::string& dosName) const {
-  if (holds(dosName)) {
+  // (A menu directory that is its own state directory has one copy.)
+  if (holds(dosName) && stateDirectory_ != menuDirectory) {
     const std::string inState = names.hostPathFor(stateDirectory_, dosName);
     struct stat st;
     if (::stat(inState.c_str(), &st) == 0) return inState;

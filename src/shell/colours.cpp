@@ -23,17 +23,19 @@ uint8_t ColourTable::attribute(Colour c) const {
 ColourTable loadColourTable(platform::Dos& dos, bool colourDisplay) {
   ColourTable table;
   for (int i = 0; i < ColourCount; ++i) table.pair[i] = colourDisplay ? kColourPalette[i] : kMonochromePalette[i];
-  bool tooShort = false;
-  if (dos.exists("colors.men")) {
-    int error;
-    platform::DosFile f = dos.open("colors.men", platform::OpenMode::Read, error);
-    tooShort = f.isOpen() && f.length() < 10;
-    f.close();
-    if (tooShort) dos.remove("colors.men");
+  if (!dos.exists("colors.men")) return table;
+  int error;
+  platform::DosFile f = dos.open("colors.men", platform::OpenMode::Read, error);
+  const bool tooShort = f.isOpen() && f.length() < 10;
+  f.close();
+  // A short file is removed; one that could not be deleted still gives the
+  // palette.
+  if (tooShort) {
+    dos.remove("colors.men");
+    return table;
   }
-  // A short file that could not be deleted still gives the palette.
   std::string contents;
-  if (!tooShort && dos.exists("colors.men") && dos.readWholeFile("colors.men", contents)) {
+  if (dos.readWholeFile("colors.men", contents)) {
     std::vector<long> values = readNumericItems(contents);
     for (size_t k = 0; k < values.size() && k < 2 * ColourCount; ++k) {
       ColourPair& p = table.pair[k / 2];

@@ -61,7 +61,10 @@ ShellSettings loadSettings(platform::Dos& dos, bool locked) {
   std::string contents;
   const bool present = dos.exists("param.men");
   s.unreadableFile = present && !dos.readWholeFile("param.men", contents);
-  if (present && !s.unreadableFile) takeSettingsFile(contents, s);
+  if (present && !s.unreadableFile) {
+    takeSettingsFile(contents, s);
+    s.fileBytes = std::move(contents);
+  }
   // The user's copy in a state directory keeps what the shell changes: the
   // menu in use, the blank message and (not in a locked session, which runs
   // the author's) the blank program. Everything else is the author's, so
@@ -83,15 +86,16 @@ ShellSettings loadSettings(platform::Dos& dos, bool locked) {
   return s;
 }
 
-int saveSettings(platform::Dos& dos, const ShellSettings& settings) {
+int saveSettings(platform::Dos& dos, ShellSettings& settings) {
   if (settings.unreadableFile) return platform::doserr::AccessDenied;
   std::string contents;
   for (const Text& value : settings.line) contents += value + "\r\n";
-  // Most runs change no setting: a file that already holds these bytes is
-  // left as it is, not written and flushed to the disk at every launch.
-  std::string present;
-  if (dos.readWholeFile("param.men", present) && present == contents) return 0;
-  return dos.replaceFile("param.men", contents);
+  // Most runs change no setting: a file that held these bytes is left as it
+  // is, not written and flushed to the disk at every launch.
+  if (settings.fileBytes == contents) return 0;
+  const int error = dos.replaceFile("param.men", contents);
+  if (error == 0) settings.fileBytes = std::move(contents);
+  return error;
 }
 
 int numericValue(const Text& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // The eighteen settings of param.men.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct ShellSettings {
   // param.men exists but could not be read: the defaults hold, and the
   // user's file is never overwritten with them.
   bool unreadableFile = false;
+  // The bytes of param.men as the run read them, or last wrote them; none
+  // when there was no file. Settings left as they were leave the file as it
+  // is, even if another run changed it meanwhile.
+  std::optional<std::string> fileBytes;
 
   Text& MenuName() { return line[0]; }
   Text& Banner() { return line[1]; }
@@ -49,10 +54,10 @@ ShellSettings defaultSettings();
 ShellSettings loadSettings(platform::Dos& dos, bool locked = false);
 
 // Rewrites param.men with the eighteen values, each followed by CR LF,
-// replacing the old file in one step, unless it holds those bytes already.
-// Returns 0 or a DOS error code; on an error, and when the file could not be
-// read at the start, the old file is left as it was.
-int saveSettings(platform::Dos& dos, const ShellSettings& settings);
+// replacing the old file in one step, unless it held those bytes when it was
+// read. Returns 0 or a DOS error code; on an error, and when the file could
+// not be read at the start, the old file is left as it was.
+int saveSettings(platform::Dos& dos, ShellSettings& settings);
 
 // The numeric value of a text: leading blanks skipped, an optional minus,
 // then digits with blanks between them skipped, up to the first other

@@ -172,6 +172,17 @@ TEST(Launch, SettingsAreWrittenOnlyWhenTheirBytesChange) {
   }
 }
 
+TEST(Launch, ARunThatChangesNoSettingKeepsWhatAnotherRunWroteMeanwhile) {
+  ShellRun s;
+  s.writeMenu({{"Option", {"x"}, "", ""}});
+  s.dir.write("param.men", paramFile({}));
+  const std::string others = paramFile({{2, "Another run's banner"}});
+  s.host.at(1).call([&](platform::VirtualPc&) { s.dir.write("param.men", others); });
+  s.host.at(2).type("1");
+  EXPECT_EQ(s.run(), 0);
+  EXPECT_EQ(s.dir.read("param.men"), others);
+}
+
 TEST(Launch, AMissingSettingsFileIsCreated) {
   ShellRun s;
   s.writeMenu({{"Option", {"x"}, "", ""}});

@@ -210,7 +210,7 @@ void TerminalHost::State::terminalReturned() {
   measure();
 }
 
-TerminalHost::TerminalHost() : state_(std::make_unique<State>(readTerminfo(STDOUT_FILENO))) {
+TerminalHost::TerminalHost() : state_(std::make_unique<State>(readTerminfo(STDOUT_FILENO, textEncoding()))) {
   state_->tty.takeOver();
   state_->measure();
   state_->askForKittyKeyboard();

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/host_text.h"
 
 namespace platform {
 
@@ -20,11 +19,11 @@ std::string stringCapability(const char* name) {
 
 }  // namespace
 
-TerminalFacts readTerminfo(int fd) {
+TerminalFacts readTerminfo(int fd, HostEncoding locale) {
   TerminalFacts facts;
   const char* term = std::getenv("TERM");
   facts.cursorShapes = !(term && std::string_view(term).starts_with("linux"));
-  facts.utf8 = localeEncoding() == HostEncoding::Utf8;
+  facts.utf8 = locale == HostEncoding::Utf8;
   int error = 0;
   if (setupterm(nullptr, fd, &error) != OK) return facts;
 

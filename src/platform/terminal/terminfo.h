@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host_text.h"
 #include "platform/terminal/input_decoder.h"
 
 namespace platform {
@@ -31,7 +32,8 @@ struct TerminalFacts {
   std::vector<KeySequence> keys;
 };
 
-// Reads the entry of TERM for the terminal on `fd`.
-TerminalFacts readTerminfo(int fd);
+// Reads the entry of TERM for the terminal on `fd`, in a locale of the
+// encoding given.
+TerminalFacts readTerminfo(int fd, HostEncoding locale);
 
 }  // namespace platform
