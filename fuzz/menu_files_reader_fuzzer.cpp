@@ -22,14 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   run.write("MENU.MNU", bytes.substr(4, mnuLength));
   // An input without a .MN2 part points the shell at a sub-menu file that
   // is not there, rather than removing MENU.MN2 and making it again for
-  // the next input that has one: a file on a drive this machine lacks,
-  // which the shell finds missing as any other, without a look through the
-  // directory (the machine is fresh at every input, and a name that is not
-  // there on C: would have the directory read again each time).
+  // the next input that has one.
   if (4 + mnuLength < size) {
     run.write("MENU.MN2", bytes.substr(4 + mnuLength));
   } else {
-    menus.SubMenuFileName = "A:MENU.MN2";
+    menus.SubMenuFileName = "NOSUB.MN2";
   }
   // A missing or malformed menu ends in the installer prompt, which waits
   // for a key until the time limit: the first wait, as no key comes.
