@@ -101,14 +101,15 @@ NameTable::Listing* NameTable::listingRead(const std::string& hostDir) {
 }
 
 const NameTable::Listing* NameTable::listingOf(const std::string& hostDir) {
-  struct stat st;
-  if (::stat(hostDir.empty() ? "." : hostDir.c_str(), &st) != 0) return nullptr;
   // A directory's time of change moves with every name made, renamed or
-  // removed in it, by any program.
+  // removed in it, by any program. One never read is read at once: reading
+  // it looks at its times itself.
   const Listing* kept = listingRead(hostDir);
-  if (kept && kept->valid && kept->device == st.st_dev && kept->inode == st.st_ino &&
-      sameTime(kept->modified, st.st_mtim))
-    return kept;
+  if (kept && kept->valid) {
+    struct stat st;
+    if (::stat(hostDir.empty() ? "." : hostDir.c_str(), &st) != 0) return nullptr;
+    if (kept->device == st.st_dev && kept->inode == st.st_ino && sameTime(kept->modified, st.st_mtim)) return kept;
+  }
   return readDirectory(hostDir) ? listingRead(hostDir) : nullptr;
 }
 
