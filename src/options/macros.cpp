@@ -17,10 +17,9 @@ constexpr char CarriageReturnMark = '!';
 
 void Macros::loadMacros() {
   platform::Dos& dos = app_.pc.dos();
-  if (!dos.exists("macro.men")) return;
   int error;
-  platform::DosFile file = dos.open("macro.men", platform::OpenMode::Read, error);
-  if (!file.isOpen()) return;
+  platform::DosFile file;
+  if (!dos.openExisting("macro.men", file, error) || !file.isOpen()) return;
   for (size_t n = 0; n < MacroTexts.size(); ++n) {
     // Bytes past the end of a short file count as blanks.
     Text record(RecordLength, ' ');

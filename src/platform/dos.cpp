@@ -74,6 +74,17 @@ long DosFile::read(void* buffer, size_t n) {
   return got < 0 ? -doserr::ReadFault : got;
 }
 
+bool DosFile::readRest(std::string& contents) {
+  contents.clear();
+  char buffer[65536];
+  for (;;) {
+    long got = read(buffer, sizeof buffer);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    contents.append(buffer, static_cast<size_t>(got));
+  }
+}
+
 long DosFile::readAt(uint64_t offset, void* buffer, size_t n) {
   if (fd_ < 0) return -doserr::InvalidHandle;
   if (int f = host_->injectedFault(FileOp::Read, hostPath_)) return -f;
@@ -175,18 +186,42 @@ void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string>
   overlay_.use(std::move(stateDirectory), std::move(names));
 }
 
+bool Dos::isFile(const std::string& path, LastName last) {
+  // The look-up has mostly seen the name itself: the system is asked again
+  // only for a link, or a name found in other letters.
+  if (last != LastName::Unknown) return last == LastName::File;
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool Dos::exists(const std::string& name) const {
   if (name.empty() || namesOtherDrive(name)) return false;
-  struct stat st;
-  return ::stat(overlay_.readPath(names_, dir_, name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  LastName last;
+  const std::string path = overlay_.readPath(names_, dir_, name, &last);
+  return isFile(path, last);
+}
+
+bool Dos::openExisting(const std::string& name, DosFile& file, int& error) {
+  file = {};
+  error = 0;
+  if (name.empty() || namesOtherDrive(name)) return false;
+  LastName last;
+  const std::string path = overlay_.readPath(names_, dir_, name, &last);
+  if (!isFile(path, last)) return false;
+  file = openPath(path, OpenMode::Read, error);
+  return true;
 }
 
 DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
-  std::string path = mode == OpenMode::Read ? overlay_.readPath(names_, dir_, name) : overlay_.writePath(names_, dir_, name);
   if (namesOtherDrive(name)) {
     error = doserr::PathNotFound;
     return {};
   }
+  return openPath(mode == OpenMode::Read ? overlay_.readPath(names_, dir_, name) : overlay_.writePath(names_, dir_, name),
+                  mode, error);
+}
+
+DosFile Dos::openPath(const std::string& path, OpenMode mode, int& error) {
   if ((error = pc_.host().injectedFault(FileOp::Open, path))) return {};
   int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::Write ? O_WRONLY : O_RDWR;
   int fd = ::open(path.c_str(), flags | O_CLOEXEC);
@@ -255,16 +290,7 @@ int Dos::remove(const std::string& name) {
 bool Dos::readWholeFile(const std::string& name, std::string& contents) {
   int error;
   DosFile f = open(name, OpenMode::Read, error);
-  if (!f.isOpen()) return false;
-  contents.clear();
-  char buffer[65536];
-  for (;;) {
-    long got = f.read(buffer, sizeof buffer);
-    if (got < 0) return false;
-    if (got == 0) break;
-    contents.append(buffer, static_cast<size_t>(got));
-  }
-  return true;
+  return f.isOpen() && f.readRest(contents);
 }
 
 bool Dos::readBeneathStateDirectory(const std::string& name, std::string& contents) {

@@ -46,6 +46,9 @@ class DosFile {
   bool isOpen() const { return fd_ >= 0; }
   // Reads up to n bytes at the file position; the count read, or -error.
   long read(void* buffer, size_t n);
+  // Reads from the file position to the end, into `contents`; false when
+  // a read fails.
+  bool readRest(std::string& contents);
   // Reads up to n bytes at an offset without moving the position. Small
   // reads are served from a block read ahead, as DOS's buffers served a
   // program's record and line reads.
@@ -127,6 +130,10 @@ class Dos {
   bool exists(const std::string& name) const;
   // Opens an existing file; `error` is 0 or a DOS error code.
   DosFile open(const std::string& name, OpenMode mode, int& error);
+  // exists(), then open() for reading, with one look-up of the name: false
+  // when there is no such file (`file` is then closed), else true with
+  // what the open gave in `file` and `error`.
+  bool openExisting(const std::string& name, DosFile& file, int& error);
   // Creates a file, or truncates it when it exists.
   DosFile create(const std::string& name, int& error);
   // Opens for appending, creating the file when missing.
@@ -168,6 +175,11 @@ class Dos {
   int exec(const std::string& program, const std::string& commandTail);
 
  private:
+  // Whether the host path a look-up gave is a file, from what the look-up
+  // learnt of it where that is enough.
+  static bool isFile(const std::string& path, LastName last);
+  DosFile openPath(const std::string& path, OpenMode mode, int& error);
+
   VirtualPc& pc_;
   std::string dir_;
   // What the DOS knows of the host's names; looking a name up may read a

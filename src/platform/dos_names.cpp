@@ -127,19 +127,26 @@ std::string NameTable::dosName(const std::string& hostDir, const std::string& ho
   }
 }
 
-std::string NameTable::matchComponent(const std::string& dir, const std::string& component) {
+std::string NameTable::matchComponent(const std::string& dir, const std::string& component, LastName& kind) {
+  kind = LastName::Unknown;
   if (component == "." || component == "..") return component;
   const std::string host = cp437ToHost(component, encoding());
   struct stat st;
   const std::string exact = (dir.empty() ? std::string() : dir + "/") + host;
-  if (::lstat(exact.c_str(), &st) == 0) return host;
+  if (::lstat(exact.c_str(), &st) == 0) {
+    if (!S_ISLNK(st.st_mode)) kind = S_ISREG(st.st_mode) ? LastName::File : LastName::NotFile;
+    return host;
+  }
   const std::string key = folded(component);
   if (const Listing* listing = listingOf(dir)) {
     const auto found = listing->byFoldedName.find(key);
     if (found != listing->byFoldedName.end()) return found->second;
   }
   const auto remembered = remembered_.find(key);
-  return remembered != remembered_.end() ? remembered->second : host;
+  if (remembered != remembered_.end()) return remembered->second;
+  // The very name was not there a moment ago, and no other leads to it.
+  kind = LastName::Missing;
+  return host;
 }
 
 std::string NameTable::hostWord(const std::string& word) const {
@@ -160,15 +167,17 @@ bool namesOtherDrive(const std::string& p) {
   return hasDrivePrefix(p) && std::toupper(static_cast<unsigned char>(p[0])) != 'C';
 }
 
-std::string NameTable::hostPathFor(const std::string& currentDir, const std::string& dosPath) {
+std::string NameTable::hostPathFor(const std::string& currentDir, const std::string& dosPath, LastName* last) {
   bool fromRoot;
   const std::vector<std::string> parts = components(dosPath, fromRoot);
   std::string result = fromRoot ? "/" : currentDir.empty() ? "." : currentDir;
+  LastName kind = LastName::Unknown;
   for (const std::string& component : parts) {
-    const std::string matched = matchComponent(result, component);
+    const std::string matched = matchComponent(result, component, kind);
     if (result != "/") result += "/";
     result += matched;
   }
+  if (last) *last = kind;
   return result;
 }
 
@@ -177,8 +186,9 @@ std::string NameTable::dosPathAsFound(const std::string& currentDir, const std::
   const std::vector<std::string> parts = components(dosPath, fromRoot);
   std::string host = fromRoot ? "/" : currentDir.empty() ? "." : currentDir;
   std::string dos = fromRoot ? "/" : "";
+  LastName kind;
   for (const std::string& component : parts) {
-    const std::string matched = matchComponent(host, component);
+    const std::string matched = matchComponent(host, component, kind);
     dos += (component == "." || component == ".." ? component : dosName(host, matched)) + "/";
     if (host != "/") host += "/";
     host += matched;

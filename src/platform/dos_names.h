@@ -16,6 +16,15 @@ namespace platform {
 
 class Host;
 
+// What a look-up learnt of the last name of its path, for a caller that
+// asks only whether a file is there: then the system need not be asked again.
+enum class LastName {
+  Unknown,  // a link, ".", "..", a name matched in other letters or remembered
+  Missing,  // no name in its directory is that name
+  File,     // a file of exactly that name
+  NotFile,  // a directory, or another kind that is not a file, of exactly that name
+};
+
 // The host's names as the PC sees them, and back. A name whose characters
 // all have a place in code page 437 is simply translated (café.txt is
 // "caf\x82.txt"). One that has not (日本語.txt, or bytes that are not
@@ -30,7 +39,7 @@ class NameTable {
   // starts at the root. Components that exist are matched case-insensitively
   // (an exact match wins); a component that does not exist keeps the
   // letters as written, so a new file gets the name it was given.
-  std::string hostPathFor(const std::string& currentDir, const std::string& dosPath);
+  std::string hostPathFor(const std::string& currentDir, const std::string& dosPath, LastName* last = nullptr);
   // A DOS path spelt as the host spells the names it leads through (their
   // letter case; a remembered name's DOS form), with "/" after each and no
   // drive prefix: the directory of a picked name, for a host command.
@@ -72,7 +81,7 @@ class NameTable {
   };
   const Listing* listingOf(const std::string& hostDir);
   Listing* listingRead(const std::string& hostDir);
-  std::string matchComponent(const std::string& dir, const std::string& component);
+  std::string matchComponent(const std::string& dir, const std::string& component, LastName& kind);
 
   const Host& host_;
   // One for each directory looked into: the menu directory, the state

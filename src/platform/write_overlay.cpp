@@ -133,15 +133,18 @@ bool WriteOverlay::holds(const std::string& dosName) const {
   return false;
 }
 
-std::string WriteOverlay::readPath(NameTable& names, const std::string& menuDirectory,
-                                   const std::string& dosName) const {
+std::string WriteOverlay::readPath(NameTable& names, const std::string& menuDirectory, const std::string& dosName,
+                                   LastName* last) const {
   // (A menu directory that is its own state directory has one copy.)
   if (holds(dosName) && stateDirectory_ != menuDirectory) {
     const std::string inState = names.hostPathFor(stateDirectory_, dosName);
     struct stat st;
-    if (::stat(inState.c_str(), &st) == 0) return inState;
+    if (::stat(inState.c_str(), &st) == 0) {
+      if (last) *last = S_ISREG(st.st_mode) ? LastName::File : LastName::NotFile;
+      return inState;
+    }
   }
-  return names.hostPathFor(menuDirectory, dosName);
+  return names.hostPathFor(menuDirectory, dosName, last);
 }
 
 std::string WriteOverlay::beneathPath(NameTable& names, const std::string& menuDirectory,

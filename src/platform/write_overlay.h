@@ -40,8 +40,10 @@ class WriteOverlay {
   void use(std::string stateDirectory, std::vector<std::string> names);
 
   // The host path to read a DOS name from, and the one to write it to,
-  // looked up in `names`.
-  std::string readPath(NameTable& names, const std::string& menuDirectory, const std::string& dosName) const;
+  // looked up in `names`; `last`, when given, gets what the look-up learnt
+  // of the name read.
+  std::string readPath(NameTable& names, const std::string& menuDirectory, const std::string& dosName,
+                       LastName* last = nullptr) const;
   std::string writePath(NameTable& names, const std::string& menuDirectory, const std::string& dosName) const;
   // The menu directory's own file of a name the state directory holds a
   // copy of, when that is a directory apart; empty otherwise.

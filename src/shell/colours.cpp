@@ -23,19 +23,18 @@ uint8_t ColourTable::attribute(Colour c) const {
 ColourTable loadColourTable(platform::Dos& dos, bool colourDisplay) {
   ColourTable table;
   for (int i = 0; i < ColourCount; ++i) table.pair[i] = colourDisplay ? kColourPalette[i] : kMonochromePalette[i];
-  if (!dos.exists("colors.men")) return table;
   int error;
-  platform::DosFile f = dos.open("colors.men", platform::OpenMode::Read, error);
-  const bool tooShort = f.isOpen() && f.length() < 10;
-  f.close();
+  platform::DosFile f;
+  if (!dos.openExisting("colors.men", f, error)) return table;
   // A short file is removed; one that could not be deleted still gives the
   // palette.
-  if (tooShort) {
+  if (f.isOpen() && f.length() < 10) {
+    f.close();
     dos.remove("colors.men");
     return table;
   }
   std::string contents;
-  if (dos.readWholeFile("colors.men", contents)) {
+  if (f.isOpen() && f.readRest(contents)) {
     std::vector<long> values = readNumericItems(contents);
     for (size_t k = 0; k < values.size() && k < 2 * ColourCount; ++k) {
       ColourPair& p = table.pair[k / 2];

@@ -36,10 +36,12 @@ void readRecord(platform::DosFile& file, int k, size_t length, std::string& byte
 
 // A field of a record, its trailing blanks removed: cut from the record
 // itself, not from a copy of the field.
-Text field(const std::string& record, size_t at, size_t length) {
+std::string_view field(const std::string& record, size_t at, size_t length) {
   const std::string_view f = std::string_view(record).substr(at, length);
-  return Text(f.substr(0, f.find_last_not_of(' ') + 1));
+  return f.substr(0, f.find_last_not_of(' ') + 1);
 }
+
+bool isGroup(const MenuEntry& option) { return !option.Title.empty() && option.Title[0] == '-'; }
 
 }  // namespace
 
@@ -48,27 +50,45 @@ void MenuFiles::closeMenuFiles() {
   mn2_.close();
 }
 
+// In place: a table made afresh and moved in would be built, copied and
+// freed entry by entry.
+void MenuFiles::clearTables() {
+  for (MenuEntry& option : MenuTable) {
+    option.Title.clear();
+    option.Description.clear();
+    option.Password.clear();
+  }
+  clearSubMenuTable();
+}
+
+void MenuFiles::clearSubMenuTable() {
+  for (auto& group : SubMenuTable)
+    for (SubMenuEntry& entry : group) {
+      entry.Title.clear();
+      entry.Description.clear();
+      entry.Password.clear();
+      entry.RecordNumber = 0;
+    }
+}
+
 void MenuFiles::openMenuFiles() {
   platform::Dos& dos = app_.pc.dos();
   int error = 0;
-  if (dos.exists(MenuFileName)) {
+  platform::DosFile menu;
+  if (dos.openExisting(MenuFileName, menu, error)) {
     closeMenuFiles();
-    mnu_ = dos.open(MenuFileName, platform::OpenMode::Read, error);
+    mnu_ = std::move(menu);
     // A menu file that cannot be read is treated like an empty one.
     if ((!mnu_.isOpen() || mnu_.length() == 0) && FirstOpening) installerPrompt(InstallerScreen::MissingFile);
     FirstOpening = false;
     app_.screen.HighlightedOption = 1;
-    MenuTable = {};
-    SubMenuTable = {};
+    clearTables();
     OptionCount = 0;
     app_.settings.MenuName() = MenuFileName.substr(0, MenuFileName.find('.'));
     menuInUse_ = MenuFileName;
     subMenuInUse_ = SubMenuFileName;
     SubMenuDue = false;
-    if (dos.exists(SubMenuFileName)) {
-      mn2_ = dos.open(SubMenuFileName, platform::OpenMode::Read, error);
-      SubMenuDue = mn2_.isOpen();
-    }
+    SubMenuDue = dos.openExisting(SubMenuFileName, mn2_, error) && mn2_.isOpen();
   } else if (FirstOpening) {
     installerPrompt(InstallerScreen::MissingFile);
   } else {
@@ -116,34 +136,34 @@ void MenuFiles::loadMenuTable() {
 }
 
 void MenuFiles::loadSubMenuTable() {
-  struct Record {
-    Text parent;
-    SubMenuEntry entry;
-  };
-  std::vector<Record> records;
   uint64_t length = mn2_.isOpen() ? mn2_.length() : 0;
-  int n = static_cast<int>(std::min<uint64_t>(length / Mn2RecordLength, MaxSubRecords));
-  records.reserve(static_cast<size_t>(n));
+  const int n = static_cast<int>(std::min<uint64_t>(length / Mn2RecordLength, MaxSubRecords));
+  // The groups are taken strictly in file order: each "-" option takes the
+  // records that follow, as long as they name it as their parent. `i` is
+  // the group being filled, `s` the places it has taken.
+  auto nextGroup = [this](int i) {
+    do ++i;
+    while (i <= MaxOptions && !isGroup(MenuTable[i]));
+    return i;
+  };
+  int i = nextGroup(0), s = 0;
   std::string r;
   for (int k = 1; k <= n; ++k) {
     int error;
     readRecord(mn2_, k, Mn2RecordLength, r, error);
-    // A sub-menu file that cannot be read whole gives no sub-menus, as a missing one.
+    // A sub-menu file that cannot be read whole gives no sub-menus, as a
+    // missing one: the records after the last group are read for that alone.
     if (error) {
-      records.clear();
-      n = 0;
+      clearSubMenuTable();
       break;
     }
-    records.push_back({field(r, 0, 25), {field(r, 25, 25), CentreText(field(r, 650, 50)), field(r, 700, 25), k}});
-  }
-  // The groups are taken strictly in file order: each "-" option takes the
-  // records that follow, as long as they name it as their parent.
-  int j = 1;
-  for (int i = 1; j <= n && i <= MaxOptions; ++i) {
-    const Text& title = MenuTable[i].Title;
-    if (title.empty() || title[0] != '-') continue;
-    for (int s = 1; s <= MaxSubOptions && j <= n && records[j - 1].parent == title; ++s, ++j)
-      SubMenuTable[i][s] = std::move(records[j - 1].entry);
+    const std::string_view parent = field(r, 0, 25);
+    while (i <= MaxOptions && (s == MaxSubOptions || parent != MenuTable[i].Title)) {
+      i = nextGroup(i);
+      s = 0;
+    }
+    if (i <= MaxOptions)
+      SubMenuTable[i][++s] = {Text(field(r, 25, 25)), CentreText(field(r, 650, 50)), Text(field(r, 700, 25)), k};
   }
   SubMenuDue = false;
 }

@@ -64,6 +64,8 @@ class MenuFiles {
 
  private:
   [[noreturn]] void menuNotFound();
+  void clearTables();
+  void clearSubMenuTable();
 
   Porticor& app_;
   platform::DosFile mnu_, mn2_;

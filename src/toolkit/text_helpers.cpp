@@ -15,13 +15,13 @@ constexpr char Tab = '\t';
 
 }  // namespace
 
-Text CentreText(const Text& text) {
+Text CentreText(std::string_view text) {
   // Only the banner line can be longer than the description line; it is cut
   // to fit rather than pushing the frame out of place.
-  if (text.size() >= DescriptionWidth) return text.substr(0, DescriptionWidth);
-  Text centred((DescriptionWidth - text.size()) / 2, ' ');
-  centred += text;
-  centred.resize(DescriptionWidth, ' ');
+  if (text.size() >= DescriptionWidth) return Text(text.substr(0, DescriptionWidth));
+  // Made at its whole width at once: a menu has a hundred descriptions.
+  Text centred(DescriptionWidth, ' ');
+  centred.replace((DescriptionWidth - text.size()) / 2, text.size(), text);
   return centred;
 }
 

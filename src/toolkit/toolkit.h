@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos.h"
@@ -100,7 +101,7 @@ class Toolkit {
 };
 
 // --- Pure helpers ---------------------------------------------------------------------
-Text CentreText(const Text& text);                 // 56 characters
+Text CentreText(std::string_view text);            // 56 characters
 int DayOfWeek(const Text& dateText);               // mm-dd-yyyy -> 1 Sunday .. 7 Saturday
 Text ExpandTabs(const Text& text, int tabSize);
 void PrepareViewLine(Text& line, int filter);

@@ -202,15 +202,22 @@ TEST(Faults, AnOptionWhoseRecordCannotBeReadIsReportedAndNotStarted) {
 }
 
 TEST(Faults, ASubMenuFileThatCannotBeReadGivesNoSubMenusAsAMissingOne) {
-  ShellRun s;
-  s.writeMenu({{"-Tools", {}, "", ""}, {"Two", {"two"}, "", ""}},
-              {{"-Tools", "Editor", {"edit"}, "", ""}, {"-Tools", "Linker", {"link"}, "", ""}});
-  s.host.failFileOp(FileOp::Read, "/MENU.MN2", doserr::ReadFault, 1, 1);
-  s.host.at(1).type("1");
-  s.host.at(1.5).type("\r");
-  EXPECT_EQ(s.run(), -1);
-  for (int k = 1; k <= 2; ++k) EXPECT_EQ(s.shell().menus.SubMenuTable[1][k].RecordNumber, 0) << k;
-  EXPECT_EQ(s.dir.read("doit.bat"), "");
+  // The read of the first record fails, or of the second, after the first
+  // was taken into its group; or of the third, which no group takes.
+  for (int readsBefore : {0, 1, 2}) {
+    SCOPED_TRACE(readsBefore);
+    ShellRun s;
+    s.writeMenu({{"-Tools", {}, "", ""}, {"Two", {"two"}, "", ""}},
+                {{"-Tools", "Editor", {"edit"}, "", ""},
+                 {"-Tools", "Linker", {"link"}, "", ""},
+                 {"-Other", "Loose", {"loose"}, "", ""}});
+    s.host.failFileOp(FileOp::Read, "/MENU.MN2", doserr::ReadFault, 1, readsBefore);
+    s.host.at(1).type("1");
+    s.host.at(1.5).type("\r");
+    EXPECT_EQ(s.run(), -1);
+    for (int k = 1; k <= 2; ++k) EXPECT_EQ(s.shell().menus.SubMenuTable[1][k].RecordNumber, 0) << k;
+    EXPECT_EQ(s.dir.read("doit.bat"), "");
+  }
 }
 
 // --- Settings and colours ---------------------------------------------------------------

@@ -48,6 +48,24 @@ TEST(DosNames, NamesResolveCaseInsensitivelyAndNewFilesKeepTheirSpelling) {
   EXPECT_TRUE(p.dir.exists("NewFile.Bat"));
 }
 
+TEST(DosNames, ExistsTellsFilesFromDirectoriesAndLinksByWhatTheyLeadTo) {
+  Pc p;
+  p.dir.write("menu.mnu", "x");
+  std::filesystem::create_directory(p.dir.file("sub"));
+  std::filesystem::create_symlink("menu.mnu", p.dir.file("tofile"));
+  std::filesystem::create_symlink("sub", p.dir.file("todir"));
+  std::filesystem::create_symlink("gone", p.dir.file("dangling"));
+  const struct {
+    const char* name;
+    bool exists;
+  } cases[] = {
+      {"menu.mnu", true}, {"MENU.MNU", true}, {"sub", false},     {"SUB", false},     {"tofile", true},
+      {"TOFILE", true},   {"todir", false},   {"dangling", false}, {"missing", false}, {"sub/missing", false},
+      {"menu.mnu/x", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(p.pc.dos().exists(c.name), c.exists) << c.name;
+}
+
 TEST(DosFind, SearchesFollowTheAttributeRules) {
   Pc p;
   p.dir.write("b.txt", "");
