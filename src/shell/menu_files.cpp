@@ -62,6 +62,9 @@ void MenuFiles::clearTables() {
 }
 
 void MenuFiles::clearSubMenuTable() {
+  // Only a table that took records has any to clear: most menus open once.
+  if (!subMenusTaken_) return;
+  subMenusTaken_ = false;
   for (auto& group : SubMenuTable)
     for (SubMenuEntry& entry : group) {
       entry.Title.clear();
@@ -162,8 +165,10 @@ void MenuFiles::loadSubMenuTable() {
       i = nextGroup(i);
       s = 0;
     }
-    if (i <= MaxOptions)
+    if (i <= MaxOptions) {
       SubMenuTable[i][++s] = {Text(field(r, 25, 25)), CentreText(field(r, 650, 50)), Text(field(r, 700, 25)), k};
+      subMenusTaken_ = true;
+    }
   }
   SubMenuDue = false;
 }

@@ -70,6 +70,7 @@ class MenuFiles {
   Porticor& app_;
   platform::DosFile mnu_, mn2_;
   Text menuInUse_ = "MENU.MNU", subMenuInUse_ = "MENU.MN2";
+  bool subMenusTaken_ = false;  // SubMenuTable holds an entry loadSubMenuTable put there
 };
 
 }  // namespace shell
