@@ -90,7 +90,6 @@ void MenuFiles::openMenuFiles() {
     app_.settings.MenuName() = MenuFileName.substr(0, MenuFileName.find('.'));
     menuInUse_ = MenuFileName;
     subMenuInUse_ = SubMenuFileName;
-    SubMenuDue = false;
     SubMenuDue = dos.openExisting(SubMenuFileName, mn2_, error) && mn2_.isOpen();
   } else if (FirstOpening) {
     installerPrompt(InstallerScreen::MissingFile);
