@@ -129,9 +129,10 @@ std::optional<Text> PasswordGate::passwordThatApplies() const {
   }
   // Read afresh at every call, so a changed file takes effect at once.
   platform::Dos& dos = app_.pc.dos();
-  if (!dos.exists("psw.men")) return Text();
   std::string contents;
-  if (!dos.readWholeFile("psw.men", contents)) return std::nullopt;
+  const platform::FileRead read = dos.readIfExists("psw.men", contents);
+  if (read == platform::FileRead::Missing) return Text();
+  if (read == platform::FileRead::Unreadable) return std::nullopt;
   return unscramblePassword(contents);
 }
 

@@ -293,6 +293,13 @@ bool Dos::readWholeFile(const std::string& name, std::string& contents) {
   return f.isOpen() && f.readRest(contents);
 }
 
+FileRead Dos::readIfExists(const std::string& name, std::string& contents) {
+  DosFile f;
+  int error;
+  if (!openExisting(name, f, error)) return FileRead::Missing;
+  return f.isOpen() && f.readRest(contents) ? FileRead::Read : FileRead::Unreadable;
+}
+
 bool Dos::readBeneathStateDirectory(const std::string& name, std::string& contents) {
   const std::string path = overlay_.beneathPath(names_, dir_, name);
   return !path.empty() && readWholeFile(path, contents);

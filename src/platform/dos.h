@@ -32,6 +32,8 @@ constexpr uint8_t ReadOnly = 0x01, Hidden = 0x02, System = 0x04, Volume = 0x08,
 }
 
 enum class OpenMode { Read, Write, ReadWrite };
+// What came of reading a file that may not be there.
+enum class FileRead { Missing, Unreadable, Read };
 
 // An open file handle. Closing twice is harmless; the destructor closes.
 class DosFile {
@@ -141,6 +143,8 @@ class Dos {
   int remove(const std::string& name);
   // Reads a whole file in one go; false when it cannot be opened or read.
   bool readWholeFile(const std::string& name, std::string& contents);
+  // exists(), then readWholeFile(), with one look-up of the name.
+  FileRead readIfExists(const std::string& name, std::string& contents);
   // Reads the menu directory's own file of a name whose copy in the state
   // directory stands over it; false when there is no such copy.
   bool readBeneathStateDirectory(const std::string& name, std::string& contents);

@@ -30,7 +30,7 @@ void Schedule::loadSchedule() {
   ScheduleCount = 0;
   std::string contents;
   platform::Dos& dos = app_.pc.dos();
-  if (dos.exists(ScheduleFileName) && dos.readWholeFile(ScheduleFileName, contents)) {
+  if (dos.readIfExists(ScheduleFileName, contents) == platform::FileRead::Read) {
     for (const ScheduledOperation& slot : readScheduleSlots(contents)) {
       // Free slots are skipped; the others keep their own key number.
       if (!slot.Frequency.empty() && Frequencies.find(slot.Frequency) != Text::npos)

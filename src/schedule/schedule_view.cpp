@@ -37,9 +37,10 @@ void Schedule::showSchedule() {
   app_.useColours(HelpTextColours);
   // Read afresh: the view shows the file as it is now, not the table.
   std::string contents;
-  if (!dos.exists(ScheduleFileName)) {
+  const platform::FileRead read = dos.readIfExists(ScheduleFileName, contents);
+  if (read == platform::FileRead::Missing) {
     tk.PutText("Auto execute file not found.", 14, 28);
-  } else if (!dos.readWholeFile(ScheduleFileName, contents)) {
+  } else if (read == platform::FileRead::Unreadable) {
     // Ten free slots would say that the file is empty.
     tk.PutText("Auto execute file cannot be read.", 14, 28);
   } else {

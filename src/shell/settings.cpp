@@ -59,9 +59,9 @@ void takeSettingsFile(const std::string& contents, ShellSettings& s) {
 ShellSettings loadSettings(platform::Dos& dos, bool locked) {
   ShellSettings s = defaultSettings();
   std::string contents;
-  const bool present = dos.exists("param.men");
-  s.unreadableFile = present && !dos.readWholeFile("param.men", contents);
-  if (present && !s.unreadableFile) {
+  const platform::FileRead read = dos.readIfExists("param.men", contents);
+  s.unreadableFile = read == platform::FileRead::Unreadable;
+  if (read == platform::FileRead::Read) {
     takeSettingsFile(contents, s);
     s.fileBytes = std::move(contents);
   }
