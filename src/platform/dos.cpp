@@ -186,30 +186,29 @@ void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string>
   overlay_.use(std::move(stateDirectory), std::move(names));
 }
 
-bool Dos::isFile(const std::string& path, LastName last) {
+std::optional<std::string> Dos::filePath(const std::string& name) const {
+  if (name.empty() || namesOtherDrive(name)) return std::nullopt;
+  LastName last;
+  std::string path = overlay_.readPath(names_, dir_, name, &last);
   // The look-up has mostly seen the name itself: the system is asked again
   // only for a link, or a name found in other letters.
-  if (last != LastName::Unknown) return last == LastName::File;
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  bool file = last == LastName::File;
+  if (last == LastName::Unknown) {
+    struct stat st;
+    file = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  }
+  if (!file) return std::nullopt;
+  return path;
 }
 
-bool Dos::exists(const std::string& name) const {
-  if (name.empty() || namesOtherDrive(name)) return false;
-  LastName last;
-  const std::string path = overlay_.readPath(names_, dir_, name, &last);
-  return isFile(path, last);
-}
+bool Dos::exists(const std::string& name) const { return filePath(name).has_value(); }
 
 bool Dos::openExisting(const std::string& name, DosFile& file, int& error) {
   file = {};
   error = 0;
-  if (name.empty() || namesOtherDrive(name)) return false;
-  LastName last;
-  const std::string path = overlay_.readPath(names_, dir_, name, &last);
-  if (!isFile(path, last)) return false;
-  file = openPath(path, OpenMode::Read, error);
-  return true;
+  const std::optional<std::string> path = filePath(name);
+  if (path) file = openPath(*path, OpenMode::Read, error);
+  return path.has_value();
 }
 
 DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {

@@ -179,9 +179,8 @@ class Dos {
   int exec(const std::string& program, const std::string& commandTail);
 
  private:
-  // Whether the host path a look-up gave is a file, from what the look-up
-  // learnt of it where that is enough.
-  static bool isFile(const std::string& path, LastName last);
+  // The host path to read a DOS name from, when a file is there.
+  std::optional<std::string> filePath(const std::string& name) const;
   DosFile openPath(const std::string& path, OpenMode mode, int& error);
 
   VirtualPc& pc_;
