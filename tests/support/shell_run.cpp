@@ -1,5 +1,7 @@
 #include "shell_run.h"
 
+#include <gtest/gtest.h>
+
 #include "shell/own_files.h"
 
 namespace testkit {
@@ -22,12 +24,17 @@ void ShellRun::useStateDirectory(const std::string& directory) {
 
 int ShellRun::run(double seconds) {
   host.setTimeLimitAfterLastEvent(seconds);
+  int status = -1;
   try {
-    return shell_->run();
+    status = shell_->run();
   } catch (const platform::SimTimeLimitReached&) {
     timedOut = true;
-    return -1;
   }
+  // A check the run ended before would otherwise pass unseen.
+  if (const int skipped = host.checksNotRun())
+    ADD_FAILURE() << skipped << " scheduled check(s) never ran: the shell ended (status " << status
+                  << ") at " << host.elapsed() << " s";
+  return status;
 }
 
 std::vector<std::string> crlfSplit(const std::string& text) {
