@@ -31,12 +31,19 @@ status=0; (cd "$dir/menu" && "$bin/porticor" --print-state --state "$dir/open" <
 [ "$status" = 1 ] && grep -q "may be written by other users" "$dir/err" || fail "an open state directory was taken"
 # A shared menu directory (another user's, or one the user may not write):
 # the state directory is under XDG_STATE_HOME, named after the menu's path.
-mkdir -m 755 "$dir/shared"
-if [ "$(id -u)" = 0 ]; then chown 65534:65534 "$dir/shared"; else chmod 555 "$dir/shared"; fi
-state=$(cd "$dir/shared" && XDG_STATE_HOME="$dir/xdg" "$bin/porticor" --print-state </dev/null)
-chmod 755 "$dir/shared"
-expected="$dir/xdg/porticor/$(cd "$dir/shared" && pwd -P | sed 's|^/||; s|%|%25|g; s|-|%2D|g; s|/|-|g')"
-[ "$state" = "$expected" ] || fail "the shared menu's state directory is $state, not $expected"
+# Its slashes become dashes, a dash %2D and a per cent sign %25: for
+# .../tmp.XXXXXXXXXX/shared-50% the name ends in -tmp.XXXXXXXXXX-shared%2D50%25.
+shared="$dir/shared-50%"
+mkdir -m 755 "$shared"
+if [ "$(id -u)" = 0 ]; then chown 65534:65534 "$shared"; else chmod 555 "$shared"; fi
+state=$(cd "$shared" && XDG_STATE_HOME="$dir/xdg" "$bin/porticor" --print-state </dev/null)
+chmod 755 "$shared"
+name=${state#"$dir/xdg/porticor/"}
+case $name in
+  */*) fail "the shared menu's state directory is $state, not one under $dir/xdg/porticor" ;;
+  *"-${dir##*/}-shared%2D50%25") ;;
+  *) fail "the shared menu's state directory is named $name" ;;
+esac
 [ "$(stat -c %a "$state")" = 700 ] || fail "the state directory was made $(stat -c %a "$state")"
 # A locked session refuses a menu directory others may write.
 mkdir -m 775 "$dir/open-menu"
