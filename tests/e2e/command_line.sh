@@ -4,6 +4,7 @@
 # porticor --print-state prints the state directory by its rule.
 set -eu
 bin=$1
+no_tmux=yes
 source "$(dirname "$0")/lib/common.sh"
 
 out=$("$bin/porticor" --version </dev/null) || fail "porticor --version failed"

@@ -4,15 +4,19 @@
 # namespace of their own, where /dev is a fresh tmpfs holding the terminal
 # devices and the listener's socket as /dev/log: porticor logs through the
 # C library's syslog(3) to /dev/log, a path nobody can point elsewhere, so
-# the test moves the place instead of the path. Skips where no mount
-# namespace can be made.
+# the test moves the place instead of the path. A user who may make no
+# user namespace skips it; root (under CI) always runs it.
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
 [ -x "$bin/loglisten" ] || fail "no $bin/loglisten"
-if [ "$(id -u)" = 0 ]; then ns="unshare --mount"; else ns="unshare --map-root-user --mount"; fi
-$ns true 2>/dev/null || { echo "SKIP: no mount namespace here"; exit 0; }
+if [ "$(id -u)" = 0 ]; then
+  ns="unshare --mount"
+  $ns true || fail "root cannot make a mount namespace"
+else
+  ns="unshare --map-root-user --mount"
+  $ns true 2>/dev/null || skip "no user namespace for $(id -un) here"
+fi
 
 mkdir -m 700 "$dir/menu" "$dir/realdev"
 { record "+Admin" "echo admin" "Asks for a password" "secret"
