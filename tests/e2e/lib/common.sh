@@ -49,6 +49,7 @@ wait_until() {  # wait_until COMMAND...: until it succeeds (at most 10 s)
   return 1
 }
 row_shows() { row "$1" | grep -q -- "$2"; }  # row_shows ROW PATTERN
+not() { ! "$@"; }  # not COMMAND...: for wait_until
 
 # The processes of this test's own pane: other tests run on the same machine.
 descendants() {  # descendants PID: every process below it
