@@ -63,7 +63,8 @@ EOF2
   T kill-server
 }
 
-user=$(id -un)
+# The user porticor sees: root in a user namespace of the test's own.
+user=$($ns id -un)
 cat > "$dir/expected" <<EOF2
 85 user=$user terminal=PTS refused password at option "+Admin" menu=MENU
 14 user=$user terminal=PTS launch menu=MENU option="Echo it" arguments="a \"b c\""
