@@ -73,6 +73,9 @@ bool FileGuard::refusesOpened(int fd) const {
   struct statfs fs;
   struct stat st;
   if (::fstatfs(fd, &fs) != 0 || fs.f_type == PROC_SUPER_MAGIC || ::fstat(fd, &st) != 0) return true;
+  // Only files and directories: a name that became a device or a pipe
+  // since it was listed is not read.
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return true;
   const FileIdentity identity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
   return std::find(files_.begin(), files_.end(), identity) != files_.end();
 }

@@ -18,7 +18,8 @@ constexpr char DoubleTopLeft = '\xC9', DoubleTopRight = '\xBB', DoubleBottomLeft
 // A line's bytes that are read for what is held of it: enough for the held
 // characters in UTF-8, at four bytes each.
 constexpr size_t HeldBytes = 4 * FileViewer::MaxHeldLength;
-// Keys typed during a long read wait for it, as many as the BIOS buffer holds.
+// Keys typed during a long read stop it and act after it, as many as the BIOS
+// buffer holds (and Esc, always).
 constexpr size_t KeysKeptWhileReading = 15;
 // How long "not found" stays in the frame: two seconds.
 constexpr uint32_t NotFoundTicks = 36;

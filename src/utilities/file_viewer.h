@@ -103,7 +103,7 @@ class FileViewer {
   Text* loadingRow_ = nullptr;
   const std::string* loadingBytes_ = nullptr;
   bool shownWhileReading_ = false;
-  std::deque<Text> typedWhileReading_;  // keys that came during a long read, for after it
+  std::deque<Text> typedWhileReading_;  // keys that stopped a long read, for after it
 };
 
 }  // namespace shell
