@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "shell/argument_words.h"
+#include "run/argument_words.h"
 #include "shell/porticor.h"
-#include "shell/system_log.h"
+#include "run/system_log.h"
 
 namespace shell {
 
@@ -69,7 +69,7 @@ void Launcher::launchChoice(const MenuRecord& record) {
   if ((error = batch_.close())) batchFileFailed(error);
   app_.useColours(MenuColours);
   if (LogOpen) writeLogLine(" -- Exited to " + record.title());
-  if (app_.state.SystemLog) logLaunch(app_, record.title(), app_.addition.TypedArguments);
+  if (app_.state.SystemLog) logLaunch(app_.pc, app_.settings.MenuName(), record.title(), app_.addition.TypedArguments);
   endRun();
 }
 

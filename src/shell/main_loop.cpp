@@ -100,6 +100,16 @@ bool MainLoop::waitForKeyOrButton() {
   }
 }
 
+void MainLoop::redrawMenu() {
+  app_.screen.drawMenuScreen(false);
+  app_.tk.ShowPointer();  // the drawing hides it and leaves the showing to its caller
+  if (app_.menus.SubMenuDue) app_.menus.loadSubMenuTable();
+}
+
+void MainLoop::redrawStatusLine() { app_.screen.drawStatusLine(); }
+
+Text MainLoop::dateText() { return app_.screen.formatDate(); }
+
 int MainLoop::hitTest(const MouseState& m) const {
   int row = m.row(), col = m.column();
   if (row < 7 || row > 21 || row % 2 == 0) return 0;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "platform/virtual_pc.h"
+#include "run/loop_services.h"
 
 namespace shell {
 
 class Porticor;
 using Text = std::string;
 
-class MainLoop {
+class MainLoop : public LoopServices {
  public:
   explicit MainLoop(Porticor& app) : app_(app) {}
 
@@ -18,17 +19,15 @@ class MainLoop {
   // click should start the loop again from its top.
   void mainLoop();
   void secondTick();
-  // The idle count starts again from now.
-  void resetIdle();
-  void returnToMenu();
+  void resetIdle() override;
+  void returnToMenu() override;
   void invalidKeyHelp();
 
-  // The wait of the windows that keep the clock running: until a key has
-  // been read or a button is down; true when a button ended it.
-  bool waitForKeyOrButton();
-  // One pass of those waits: the tick when the second changed, resetIdle
-  // when the mouse moved. Returns the mouse state read.
-  platform::MouseState keepClockRunning();
+  bool waitForKeyOrButton() override;
+  platform::MouseState keepClockRunning() override;
+  void redrawMenu() override;
+  void redrawStatusLine() override;
+  std::string dateText() override;
   // Without the clock shown: the time of the next tick with work to do (the
   // blank delay's end, a scheduled operation's minute), so that the idle
   // menu sleeps until then; -1 when every tick may have work.
@@ -44,13 +43,7 @@ class MainLoop {
   // The second of the day the idle count last counted to (-1: none yet): a
   // tick counts the seconds since then, and the due check looks back to it.
   int LastTickSecond = -1;
-  int ChosenOption = 0;
-  bool FromSubMenu = false;
-  int SubRecordNumber = 0;
-  int ChosenSubOption = 0;
   Text PendingKey;
-  bool PickedByClick = false;
-  platform::MouseState LastMouse;
 
  private:
   void dispatchExtended(uint8_t scanCode);

@@ -6,20 +6,21 @@ Porticor::Porticor(platform::VirtualPc& machine)
     : pc(machine),
       tk(machine),
       settings(defaultSettings()),
+      kit{machine, tk, colours, state},
       menus(*this),
       screen(*this),
       loop(*this),
       launcher(*this),
-      macros(*this),
-      addition(*this),
-      gate(*this),
-      subMenu(*this),
-      mouseMenu(*this),
-      hook(*this),
-      blanker(*this),
-      schedule(*this),
-      utilities(*this),
-      filePicker(*this) {}
+      macros(kit, loop),
+      addition(kit, loop, macros, filePicker),
+      gate(kit, loop, settings, menus, addition),
+      subMenu(kit, loop, settings, menus, gate, addition),
+      mouseMenu(kit, loop, utilities, schedule, macros, blanker),
+      hook(machine, settings, blanker),
+      blanker(kit, loop, state, settings, gate, addition, hook, schedule),
+      schedule(kit, loop, state, macros),
+      utilities(kit, loop, settings, gate, addition, filePicker),
+      filePicker(kit, loop) {}
 
 int Porticor::run() {
   try {
