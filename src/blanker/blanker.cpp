@@ -1,11 +1,11 @@
-#include "shell/control_flow.h"
 #include "blanker/blanker.h"
-#include "blanker/keyboard_hook.h"
-#include "options/password_gate.h"
-#include "schedule/schedule.h"
 
 #include <cstdlib>
 
+#include "blanker/keyboard_hook.h"
+#include "options/password_gate.h"
+#include "schedule/schedule.h"
+#include "run/control_flow.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
-#include "shell/control_flow.h"
 #include "options/sub_menu_window.h"
 
+#include "options/password_gate.h"
 #include "options/text_cursor.h"
 #include "run/framed_window.h"
-#include "options/password_gate.h"
+#include "run/control_flow.h"
 #include "utilities/command_addition.h"
 
 namespace shell {

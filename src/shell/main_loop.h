@@ -3,17 +3,46 @@
 // launch path, the invalid-key help and the way back out of a dialog.
 #include <string>
 
+#include "formats/settings.h"
 #include "platform/virtual_pc.h"
 #include "run/loop_services.h"
+#include "run/window_kit.h"
+#include "shell/run_control.h"
 
 namespace shell {
 
-class Porticor;
+class Blanker;
+class CommandAddition;
+class Launcher;
+class Macros;
+class MenuFiles;
+class MenuScreen;
+class MouseMenu;
+class PasswordGate;
+class Schedule;
+class SubMenuWindow;
+class Utilities;
+
+// The parts of the run the main loop dispatches to.
+struct MainLoopParts {
+  MenuFiles& menus;
+  MenuScreen& screen;
+  Launcher& launcher;
+  Schedule& schedule;
+  Utilities& utilities;
+  CommandAddition& addition;
+  PasswordGate& gate;
+  Blanker& blanker;
+  SubMenuWindow& subMenu;
+  MouseMenu& mouseMenu;
+  Macros& macros;
+};
 using Text = std::string;
 
 class MainLoop : public LoopServices {
  public:
-  explicit MainLoop(Porticor& app) : app_(app) {}
+  MainLoop(const WindowKit& kit, RunState& state, ShellSettings& settings, const MainLoopParts& parts, RunControl& run)
+      : kit_(kit), state_(state), settings_(settings), parts_(parts), run_(run) {}
 
   // The top of the loop and its polling; returns when a handled key or
   // click should start the loop again from its top.
@@ -50,7 +79,11 @@ class MainLoop : public LoopServices {
   void dispatchCharacter(char key);
   int hitTest(const platform::MouseState& m) const;
   int currentSecond() const;
-  Porticor& app_;
+  WindowKit kit_;
+  RunState& state_;
+  ShellSettings& settings_;
+  MainLoopParts parts_;
+  RunControl& run_;
 };
 
 }  // namespace shell

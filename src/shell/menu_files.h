@@ -5,17 +5,24 @@
 #include <string>
 
 #include "formats/menu_records.h"
+#include "formats/settings.h"
 #include "platform/dos.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
+#include "shell/run_control.h"
 
 namespace shell {
 
-class Porticor;
+class Launcher;
+class MenuScreen;
 
 enum class InstallerScreen { MissingFile, FormatError };
 
 class MenuFiles : public MenuTables {
  public:
-  explicit MenuFiles(Porticor& app) : app_(app) {}
+  MenuFiles(const WindowKit& kit, LoopServices& loop, ShellSettings& settings, MenuScreen& screen, Launcher& launcher,
+            RunControl& run)
+      : kit_(kit), loop_(loop), settings_(settings), screen_(screen), launcher_(launcher), run_(run) {}
 
   void openMenuFiles();
   void loadMenuTable();
@@ -37,7 +44,12 @@ class MenuFiles : public MenuTables {
   void clearTables();
   void clearSubMenuTable();
 
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  ShellSettings& settings_;
+  MenuScreen& screen_;
+  Launcher& launcher_;
+  RunControl& run_;
   platform::DosFile mnu_, mn2_;
   Text menuInUse_ = "MENU.MNU", subMenuInUse_ = "MENU.MN2";
   bool subMenusTaken_ = false;  // SubMenuTable holds an entry loadSubMenuTable put there

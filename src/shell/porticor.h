@@ -16,11 +16,12 @@
 #include "run/colours.h"
 #include "run/run_state.h"
 #include "run/window_kit.h"
-#include "shell/control_flow.h"
+#include "run/control_flow.h"
 #include "shell/launch.h"
 #include "shell/main_loop.h"
 #include "shell/menu_files.h"
 #include "shell/menu_screen.h"
+#include "shell/run_control.h"
 #include "formats/settings.h"
 #include "toolkit/toolkit.h"
 #include "utilities/command_addition.h"
@@ -29,7 +30,7 @@
 
 namespace shell {
 
-class Porticor {
+class Porticor : public RunControl {
  public:
   explicit Porticor(platform::VirtualPc& pc);
   Porticor(const Porticor&) = delete;
@@ -40,12 +41,8 @@ class Porticor {
 
   // Sets the current colours to a pair of the colour table.
   void useColours(Colour c) { tk.SetColours(colours[c].fg, colours[c].bg); }
-  // Once, when the main loop has drawn its first frame: shows it and does
-  // the start-up work that the frame did not wait for.
-  void finishStartUp();
-  // Every end of the run: the Ctrl-C and Ctrl-Break vectors put back, the
-  // keyboard hook removed, the start-up cursor and attribute restored.
-  void restoreMachineState();
+  void finishStartUp() override;
+  void restoreMachineState() override;
 
   platform::VirtualPc& pc;
   toolkit::Toolkit tk;

@@ -1,10 +1,10 @@
-#include "shell/control_flow.h"
 #include "utilities/command_addition.h"
 
 #include <algorithm>
 
-#include "run/argument_words.h"
 #include "options/macros.h"
+#include "run/argument_words.h"
+#include "run/control_flow.h"
 #include "utilities/file_picker.h"
 
 namespace shell {
