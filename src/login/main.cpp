@@ -39,11 +39,13 @@ void printHelp() {
       "Usage: %s\n"
       "The login shell of a kiosk user: runs porticor-session --kiosk on the menu\n"
       "directory %s/users/USER, or on %s/default when the\n"
-      "user has none. It runs no command given to it with -c.\n"
+      "user has none, with an environment of its own. The session keeps its state\n"
+      "in %s/USER when that directory was made for the user, else\n"
+      "in the login's runtime directory. It runs no command given to it with -c.\n"
       "\n"
       "  --help     show this help and exit\n"
       "  --version  show the version and exit\n",
-      Program, PORTICOR_CONFDIR, PORTICOR_CONFDIR);
+      Program, PORTICOR_CONFDIR, PORTICOR_CONFDIR, PORTICOR_STATEDIR);
 }
 
 // The directory this program was started from, as the kernel knows it (not

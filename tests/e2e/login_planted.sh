@@ -18,6 +18,7 @@ source "$(dirname "$0")/lib/common.sh"
 [ "$(id -u)" = 0 ] || { echo "SKIP: not root: no namespace of the test's own and no user to become"; exit 77; }
 unshare --mount true 2>/dev/null || { echo "SKIP: no mount namespace"; exit 77; }
 command -v cc >/dev/null || { echo "SKIP: no C compiler for the planted library"; exit 77; }
+grep -q '^nobody:' /etc/passwd || { echo "SKIP: nobody is not in /etc/passwd"; exit 77; }
 source "$(dirname "$0")/lib/login.sh"
 
 # The planted library, once as itself and once as a name-service module.

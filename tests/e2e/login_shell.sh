@@ -17,7 +17,8 @@ install -d -m 700 "$state/$user"
 mkdir -m 1777 "$dir/decoy"
 
 as_user "$dir/bin/porticor-login" --version | grep -qx "porticor-login [0-9][0-9.]*" || fail "--version"
-as_user "$dir/bin/porticor-login" --help | grep -qF "$conf/users/USER" || fail "--help does not name the configuration"
+as_user "$dir/bin/porticor-login" --help > "$dir/help.txt"
+grep -qF "$conf/users/USER" "$dir/help.txt" && grep -qF "$state/USER" "$dir/help.txt" || fail "--help does not name the configuration and the state"
 
 # sshd and su pass a command with -c: it is refused, not run.
 status=0
