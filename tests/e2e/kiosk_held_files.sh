@@ -73,7 +73,7 @@ pid=$(shell_pid)
 } > "$menu/MENU.MNU.new"
 chmod 644 "$menu/MENU.MNU.new"
 mv "$menu/MENU.MNU.new" "$menu/MENU.MNU"
-fd=$(ls -l "/proc/$pid/fd" | awk '/MENU.MNU \(deleted\)/ { print $9 }')
+fd=$(find "/proc/$pid/fd" -lname '*/MENU.MNU (deleted)' -printf '%f\n' | head -1)
 [ -n "$fd" ] || fail "the shell does not hold the old menu open"
 for name in "/proc/self/fd/$fd" "/dev/fd/$fd" "//proc/$pid/fd/$fd"; do
   view "$name"
