@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/own_files.h"
+#include "run/own_files.h"
 
 namespace testkit {
 
