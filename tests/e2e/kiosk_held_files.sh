@@ -38,8 +38,11 @@ printf 'The first line runs on' > "$menu/long.txt"
 truncate -s 1T "$menu/long.txt" 2>/dev/null || truncate -s 2G "$menu/long.txt"
 chmod 644 "$menu"/*
 
-start_session() {  # start_session [--kiosk]: the session as nobody
+sessions=0
+start_session() {  # start_session [--kiosk]: the session as nobody, in a server of its own
   T kill-server 2>/dev/null || true
+  sessions=$((sessions + 1))
+  sock=$dir/tmux-$sessions.sock  # the last server may still be ending
   T -f /dev/null new-session -d -x 80 -y 25 \
     "env -i HOME=$home TERM=xterm-256color LANG=C.UTF-8 PATH=/usr/bin:/bin \
      setpriv --reuid=$uid --regid=$gid --clear-groups $dir/bin/porticor-session $* $menu; \
