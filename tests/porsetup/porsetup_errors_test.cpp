@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "data_files.h"
-#include "porsetup_test_support.h"
+#include "porsetup_run.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "data_files.h"
 #include "porsetup/data_files_write.h"
-#include "porsetup_test_support.h"
+#include "porsetup_run.h"
 
 namespace {
 
