@@ -35,10 +35,10 @@ bool yes(std::istream& in) {
   return std::getline(in, answer) && !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
 }
 
-int makeStarterMenu(const MenuDirectory& dir, const std::string& source, const char* starter, std::ostream& out,
+int makeStarterMenu(const MenuDirectory& dir, const std::string& source, const std::string& starter, std::ostream& out,
                     std::ostream& err) {
   try {
-    dir.replace({{SourceName, std::string(starter)}});
+    dir.replace({{SourceName, starter}});
     buildAndReport(dir, {source}, out);
   } catch (const std::exception& e) {
     err << "porsetup: " << e.what() << "\n";
@@ -56,7 +56,7 @@ int startOrEditMenu(const std::string& dirPath, std::istream& in, std::ostream& 
   MenuDirectory dir(dirPath);
   std::string source = (fs::path(dirPath) / SourceName).string();
   bool haveSource = dir.find(SourceName) == SourceName;
-  if (!haveSource && !dir.find(startMenuName(dir) + ".MNU")) return makeStarterMenu(dir, source, StarterMenu, out, err);
+  if (!haveSource && !dir.find(startMenuName(dir) + ".MNU")) return makeStarterMenu(dir, source, starterMenu(), out, err);
   try {
     if (!haveSource) {
       dir.replace({{SourceName, showMenu(dir, "")}});

@@ -1,6 +1,7 @@
 #include "menu_check.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +10,7 @@
 #include "cp437.h"
 #include "menu_show.h"
 #include "menu_source.h"
+#include "platform/dos_names.h"
 #include "porsetup/data_files_read.h"
 #include "porsetup/data_files_write.h"
 #include "setting_words.h"
@@ -296,7 +298,17 @@ class Checker {
   void checkViewed(const std::string& file, const std::string& at, const std::string& line) {
     std::string name = line.substr(1);
     name.erase(0, name.find_first_not_of(' '));
-    if (!dir_.find(name)) report(file, at + ": " + q(upper(name)) + " does not exist here, so the viewer says so");
+    if (!viewerFinds(name)) report(file, at + ": " + q(upper(name)) + " does not exist here, so the viewer says so");
+  }
+
+  // The file found as the viewer finds it: its name in code page 437
+  // matched against the host's names in the locale's encoding, without
+  // regard to letter case.
+  bool viewerFinds(const std::string& name) {
+    if (name.empty() || platform::namesOtherDrive(name)) return false;
+    struct stat st;
+    const std::string path = names_.hostPathFor(dir_.path(), name);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   }
 
   void checkAddition(const std::string& file, const std::string& at, const std::string& line) {
@@ -343,6 +355,7 @@ class Checker {
   }
 
   const MenuDirectory& dir_;
+  platform::NameTable names_{platform::localeEncoding()};
   std::vector<Finding> findings_;
   std::set<std::string> checked_;
   std::vector<std::string> macroTexts_;
