@@ -8,6 +8,7 @@
 #include <set>
 
 #include "cp437.h"
+#include "platform/host_text.h"
 #include "porsetup/data_files_write.h"
 #include "setting_words.h"
 #include "shell/settings.h"
@@ -94,6 +95,23 @@ class SourceParser {
     }
   }
 
+  // yaml-cpp gives the escape "\\_" of a double-quoted scalar (the
+  // no-break space, as YAML 1.1 tools write it) as the lone byte A0h, not
+  // as UTF-8: such a byte, where no UTF-8 sequence starts, is that space.
+  static std::string quotedEscapesMended(const YAML::Node& n) {
+    const std::string& text = n.Scalar();
+    if (n.Tag() != "!" || text.find('\xA0') == std::string::npos) return text;
+    std::string mended;
+    for (size_t i = 0; i < text.size();) {
+      const size_t start = i;
+      if (platform::nextUtf8(text, i) || text[start] != '\xA0')
+        mended.append(text, start, i - start);
+      else
+        mended += "\xC2\xA0";
+    }
+    return mended;
+  }
+
   // yaml-cpp takes a quoted scalar that is never closed as running to the
   // end of the text; the text itself shows it.
   void checkQuoteClosed(const YAML::Node& n, const std::string& field) {
@@ -162,7 +180,7 @@ class SourceParser {
     if (!n.IsScalar()) fail(n, field, "a text is expected here");
     checkQuoteClosed(n, field);
     std::string problem;
-    std::optional<std::string> bytes = toCp437(n.Scalar(), problem);
+    std::optional<std::string> bytes = toCp437(quotedEscapesMended(n), problem);
     if (!bytes) fail(n, field, problem);
     if (width != Unlimited && bytes->size() > width)
       fail(n, field, "\"" + cp437Glyphs(*bytes) + "\" is " + std::to_string(bytes->size()) + " characters long; at most " +
@@ -223,8 +241,8 @@ class SourceParser {
       for (size_t k = 0; k < value.size(); ++k) {
         const int limit = k == 0 ? menufiles::ForegroundLimit : menufiles::BackgroundLimit;
         const int v = integer(value[k], field);
-        if (v < 0 || v > limit)
-          fail(value[k], field, std::string(k == 0 ? "foreground " : "background ") + std::to_string(v) +
+        if (v < 0 || v > limit)  // still given: the pairs after it need no other word
+          record(value[k], field, std::string(k == 0 ? "foreground " : "background ") + std::to_string(v) +
                                     " is outside 0-" + std::to_string(limit));
         given[pair].push_back(v);
       }
