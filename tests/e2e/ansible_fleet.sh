@@ -50,7 +50,8 @@ kiosk_users:
   - {name: ${users[1]}, menu: $dir/menus/second.yaml}
 VARS
 play() {  # play LOG: the playbook on this machine; its recap line for localhost
-  ANSIBLE_NOCOLOR=1 ANSIBLE_LOCAL_TEMP=$dir/ansible ANSIBLE_HOME=$dir/ansible ANSIBLE_RETRY_FILES_ENABLED=0 \
+  ANSIBLE_NOCOLOR=1 ANSIBLE_HOME=$dir/ansible ANSIBLE_LOCAL_TEMP=$dir/ansible/tmp ANSIBLE_REMOTE_TEMP=$dir/ansible/tmp \
+    ANSIBLE_RETRY_FILES_ENABLED=0 \
     ansible-playbook -c local -i localhost, -e "@$dir/vars.yml" "$top/packaging/ansible/kiosks.yml" > "$dir/$1" 2>&1 ||
     { cat "$dir/$1"; fail "the playbook failed"; }
   grep -E '^localhost +:' "$dir/$1"
@@ -68,6 +69,7 @@ second=$(play second.log)
 echo "second run: $second"
 echo "$second" | grep -qE 'changed=0 ' || { cat "$dir/second.log"; fail "the second run changed something"; }
 [ "$(stat -c '%i %Y' "$menu/MENU.MNU" "$menu/param.men")" = "$before" ] || fail "the second run wrote the data files"
+(cd "$menu" && "$dir/bin/porsetup" check > "$dir/check.txt") || fail "porsetup check of the deployed menu: $(cat "$dir/check.txt")"
 
 # The first user logs in: the deployed menu, with the banner the template made.
 uid=$(id -u "${users[0]}")
