@@ -8,14 +8,14 @@
 #include <set>
 
 #include "cp437.h"
+#include "formats/numeric_items.h"
+#include "formats/settings.h"
 #include "menu_show.h"
 #include "menu_source.h"
 #include "platform/dos_names.h"
 #include "porsetup/data_files_read.h"
 #include "porsetup/data_files_write.h"
 #include "setting_words.h"
-#include "shell/numeric_items.h"
-#include "shell/settings.h"
 #include "sub_menu_matching.h"
 
 namespace porsetup {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "cp437.h"
-#include "shell/settings.h"
+#include "formats/settings.h"
 
 namespace porsetup {
 

@@ -8,10 +8,10 @@
 #include <set>
 
 #include "cp437.h"
+#include "formats/settings.h"
 #include "platform/host_text.h"
 #include "porsetup/data_files_write.h"
 #include "setting_words.h"
-#include "shell/settings.h"
 #include "source_error.h"
 
 namespace porsetup {

@@ -1,6 +1,6 @@
 #include "starter_menu.h"
 
-#include "shell/settings.h"
+#include "formats/settings.h"
 #include "source_emit.h"
 
 namespace porsetup {

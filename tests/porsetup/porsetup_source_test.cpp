@@ -5,7 +5,7 @@
 #include "data_files.h"
 #include "porsetup/data_files_write.h"
 #include "porsetup_run.h"
-#include "shell/settings.h"
+#include "formats/settings.h"
 
 #include <sys/stat.h>
 
