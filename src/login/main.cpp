@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 
+#include "version/usage_error.h"
 #include "version/version.h"
 
 namespace {
@@ -32,8 +33,8 @@ void printHelp() {
       "directory %s/users/USER, or on %s/default when the\n"
       "user has none. It runs no command given to it with -c.\n"
       "\n"
-      "  --help     show this help and exit\n"
-      "  --version  show the version and exit\n",
+      "  -h, --help  show this help and exit\n"
+      "  --version   show the version and exit\n",
       Program, PORTICOR_CONFDIR, PORTICOR_CONFDIR);
 }
 
@@ -65,20 +66,21 @@ int main(int argc, char** argv) {
   // depends on it.
   if (argc > 1) {
     std::string option = argv[1];
-    if (argc == 2 && option == "--help") {
-      printHelp();
-      return 0;
-    }
-    if (argc == 2 && option == "--version") {
-      std::printf("%s %s\n", Program, PORTICOR_VERSION);
-      return 0;
-    }
     if (option == "-c") {
       std::fprintf(stderr, "%s: this account runs its menu only; commands are not run\n", Program);
       return 1;
     }
-    std::fprintf(stderr, "%s: unknown argument %s\nTry '%s --help'.\n", Program, argv[1], Program);
-    return 2;
+    const bool help = option == "-h" || option == "--help";
+    if (argc > 2 && (help || option == "--version")) return porticor::usageError(Program, porticor::unknownArgument(argv[2]));
+    if (help) {
+      printHelp();
+      return 0;
+    }
+    if (option == "--version") {
+      std::printf("%s %s\n", Program, PORTICOR_VERSION);
+      return 0;
+    }
+    return porticor::usageError(Program, porticor::unknownArgument(option));
   }
 
   // The real user, not $USER or $LOGNAME, which the caller sets.
