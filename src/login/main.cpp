@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "login/login_environment.h"
+#include "version/usage_error.h"
 #include "version/version.h"
 
 extern char** environ;
@@ -43,8 +44,8 @@ void printHelp() {
       "in %s/USER when that directory was made for the user, else\n"
       "in the login's runtime directory. It runs no command given to it with -c.\n"
       "\n"
-      "  --help     show this help and exit\n"
-      "  --version  show the version and exit\n",
+      "  -h, --help  show this help and exit\n"
+      "  --version   show the version and exit\n",
       Program, PORTICOR_CONFDIR, PORTICOR_CONFDIR, PORTICOR_STATEDIR);
 }
 
@@ -105,20 +106,21 @@ int main(int argc, char** argv) {
   // depends on it.
   if (argc > 1) {
     std::string option = argv[1];
-    if (argc == 2 && option == "--help") {
-      printHelp();
-      return 0;
-    }
-    if (argc == 2 && option == "--version") {
-      std::printf("%s %s\n", Program, PORTICOR_VERSION);
-      return 0;
-    }
     if (option == "-c") {
       std::fprintf(stderr, "%s: this account runs its menu only; commands are not run\n", Program);
       return 1;
     }
-    std::fprintf(stderr, "%s: unknown argument %s\nTry '%s --help'.\n", Program, argv[1], Program);
-    return 2;
+    const bool help = option == "-h" || option == "--help";
+    if (argc > 2 && (help || option == "--version")) return porticor::usageError(Program, porticor::unknownArgument(argv[2]));
+    if (help) {
+      printHelp();
+      return 0;
+    }
+    if (option == "--version") {
+      std::printf("%s %s\n", Program, PORTICOR_VERSION);
+      return 0;
+    }
+    return porticor::usageError(Program, porticor::unknownArgument(option));
   }
 
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {

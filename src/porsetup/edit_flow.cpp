@@ -36,10 +36,10 @@ bool yes(std::istream& in) {
 }
 
 // A new source `sourceMode`, when given.
-int makeStarterMenu(const MenuDirectory& dir, const std::string& source, const char* starter, std::ostream& out,
+int makeStarterMenu(const MenuDirectory& dir, const std::string& source, const std::string& starter, std::ostream& out,
                     std::ostream& err, std::optional<mode_t> sourceMode = std::nullopt) {
   try {
-    dir.replace({{SourceName, std::string(starter), sourceMode}});
+    dir.replace({{SourceName, starter, sourceMode}});
     buildAndReport(dir, {source}, out);
   } catch (const std::exception& e) {
     err << "porsetup: " << e.what() << "\n";
@@ -57,7 +57,7 @@ int startOrEditMenu(const std::string& dirPath, std::istream& in, std::ostream& 
   MenuDirectory dir(dirPath);
   std::string source = (fs::path(dirPath) / SourceName).string();
   bool haveSource = dir.find(SourceName) == SourceName;
-  if (!haveSource && !dir.find(startMenuName(dir) + ".MNU")) return makeStarterMenu(dir, source, StarterMenu, out, err);
+  if (!haveSource && !dir.find(startMenuName(dir) + ".MNU")) return makeStarterMenu(dir, source, starterMenu(), out, err);
   try {
     if (!haveSource) {
       dir.replace({{SourceName, showMenu(dir, "")}});

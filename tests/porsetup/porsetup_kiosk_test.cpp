@@ -5,7 +5,7 @@
 
 #include "data_files.h"
 #include "porsetup/data_files_read.h"
-#include "porsetup_test_support.h"
+#include "porsetup_run.h"
 
 namespace {
 
