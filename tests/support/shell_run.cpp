@@ -1,6 +1,8 @@
 #include "shell_run.h"
 
+#ifdef TESTKIT_REPORTS_TO_GTEST
 #include <gtest/gtest.h>
+#endif
 
 #include "run/own_files.h"
 
@@ -30,10 +32,13 @@ int ShellRun::run(double seconds) {
   } catch (const platform::SimTimeLimitReached&) {
     timedOut = true;
   }
-  // A check the run ended before would otherwise pass unseen.
+#ifdef TESTKIT_REPORTS_TO_GTEST
+  // A check the run ended before would otherwise pass unseen. (The fuzz
+  // targets build this file without GoogleTest; they schedule no checks.)
   if (const int skipped = host.checksNotRun())
     ADD_FAILURE() << skipped << " scheduled check(s) never ran: the shell ended (status " << status
                   << ") at " << host.elapsed() << " s";
+#endif
   return status;
 }
 
