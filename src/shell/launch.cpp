@@ -53,20 +53,22 @@ void Launcher::writeLogLine(const Text& what) {
 }
 
 void Launcher::launchChoice(const MenuRecord& record) {
-  int error;
-  batch_ = app_.pc.dos().create("doit.bat", error);
-  if (!batch_.isOpen()) batchFileFailed(error);
   Text lines[11];
   for (int k = 1; k <= 10; ++k) lines[k] = record.command(k);
   app_.addition.TypedArguments.clear();
-  if ((error = batch_.write("echo off\r\n"))) batchFileFailed(error);
+  // The whole file is made first, then put in place at once: the session
+  // never finds a part of it, and nothing is held open while the argument
+  // window waits.
+  Text batch = "echo off\r\n";
   for (int k = 1; k <= 10; ++k) {
     if (static_cast<unsigned char>(lines[k][0]) <= 32) continue;
     const Text line = lines[k][0] == '*' ? commandWithArgument(app_.addition.commandAddition(lines[k]))
                                          : app_.pc.dos().hostCommand(lines[k]);
-    if ((error = batch_.write(toolkit::TrimRight(line) + "\r\n"))) batchFileFailed(error);
+    batch += toolkit::TrimRight(line) + "\r\n";
   }
-  if ((error = batch_.close())) batchFileFailed(error);
+  // A file that cannot be replaced is left as it was, emptied at the start.
+  if (int error = app_.pc.dos().replaceFile("doit.bat", batch, platform::Keep::UntilRead))
+    optionNotStarted("doit.bat cannot be written: " + dosErrorText(error) + ".");
   app_.useColours(MenuColours);
   if (LogOpen) writeLogLine(" -- Exited to " + record.title());
   if (app_.state.SystemLog) logLaunch(app_, record.title(), app_.addition.TypedArguments);
@@ -80,14 +82,6 @@ Text Launcher::commandWithArgument(const CommandAddition::Addition& addition) {
   Text line = dos.hostCommand(addition.command);
   for (const Text& word : argumentWords(addition.argument)) line += " " + shellQuoted(dos.hostArgument(word));
   return line;
-}
-
-void Launcher::batchFileFailed(int error) {
-  batch_.close();
-  // Whatever was written would run only part of the option: empty the file
-  // so nothing half done is run after the shell ends.
-  emptyBatchFile();
-  optionNotStarted("doit.bat cannot be written: " + dosErrorText(error) + ".");
 }
 
 void Launcher::optionNotStarted(const Text& reason) {
@@ -110,7 +104,6 @@ void Launcher::optionNotStarted(const Text& reason) {
 }
 
 void Launcher::closeAllFiles() {
-  batch_.close();
   log_.close();
   LogOpen = false;
   app_.menus.closeMenuFiles();

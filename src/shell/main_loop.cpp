@@ -239,7 +239,6 @@ void MainLoop::returnToMenu() {
   app_.tk.RestoreWholeScreen(FromSubMenu ? 2 : 1);
   app_.addition.AdditionCounter = 0;
   PendingKey.clear();
-  app_.launcher.closeBatchFile();
   // psw.men is read in one go by the gate, so no password file is open here.
   PasswordGate& gate = app_.gate;
   if (gate.Purpose != GatePurpose::Launch) {

@@ -68,7 +68,6 @@ void Utilities::viewFile(const Text& name) {
   } else {
     doesNotExistNotice(LastViewedName);
   }
-  app_.launcher.closeBatchFile();
 }
 
 void Utilities::doesNotExistNotice(const Text& name) {

@@ -121,7 +121,7 @@ TEST(Launch, VectorsAreBackAsTheyWereAtTheEnd) {
 TEST(Launch, ABatchFileThatCannotBeWrittenIsReportedAndNothingLaunches) {
   ShellRun s;
   s.writeMenu({{"Option", {"first", "second"}, "", ""}});
-  s.host.failFileOp(platform::FileOp::Write, "/doit.bat", platform::doserr::DiskFull, 1);
+  s.host.failFileOp(platform::FileOp::Write, "doit.bat.new", platform::doserr::DiskFull, 1);
   s.host.at(1).type("1");
   s.host.at(2).call([&](platform::VirtualPc&) {
     EXPECT_NE(s.row(12).find("doit.bat cannot be written: disk full."), std::string::npos) << s.dump();
@@ -138,11 +138,11 @@ TEST(Launch, AFailedSettingsSaveLeavesTheOldFileWhole) {
   // Line 13 below the minimum is written back raised: the save has bytes to write.
   std::string old = paramFile({{2, "Old banner"}, {13, "45"}});
   s.dir.write("param.men", old);
-  s.host.failFileOp(platform::FileOp::Write, "/param.men.new", platform::doserr::DiskFull, 1);
+  s.host.failFileOp(platform::FileOp::Write, "param.men.new", platform::doserr::DiskFull, 1);
   s.host.at(1).type("1");
   EXPECT_EQ(s.run(), 0);
   EXPECT_EQ(s.dir.read("param.men"), old);
-  EXPECT_FALSE(s.dir.exists("param.men.new"));
+  EXPECT_FALSE(s.dir.holdsTemporaryFile());
 }
 
 TEST(Launch, SettingsAreWrittenOnlyWhenTheirBytesChange) {
@@ -168,7 +168,7 @@ TEST(Launch, SettingsAreWrittenOnlyWhenTheirBytesChange) {
     EXPECT_EQ(s.run(), 0) << c.what;
     EXPECT_EQ(inode(s.dir.file("param.men")) != before, c.replaced) << c.what;
     EXPECT_EQ(crlfSplit(s.dir.read("param.men")).size(), 18u) << c.what;
-    EXPECT_FALSE(s.dir.exists("param.men.new")) << c.what;
+    EXPECT_FALSE(s.dir.holdsTemporaryFile()) << c.what;
   }
 }
 
