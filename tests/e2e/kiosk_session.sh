@@ -26,15 +26,6 @@ home=$dir/home
 mkdir -m 700 "$home"
 chown "$uid:$gid" "$home"
 
-# A .MNU record with several command lines: TITLE DESCRIPTION PASSWORD LINE...
-record_lines() {
-  local title=$1 description=$2 password=$3 lines=""
-  shift 3
-  local n=0
-  for line in "$@"; do lines+=$(printf '%-60.60s' "$line"); n=$((n + 1)); done
-  printf '%-25.25s%s%*s%-50.50s%-25.25s' "$title" "$lines" $((600 - 60 * n)) "" "$description" "$password"
-}
-
 menu=$dir/menu
 mkdir -m 755 "$menu"
 {
