@@ -22,12 +22,16 @@ Text dosErrorText(int error) {
 }
 
 void Launcher::emptyBatchFile() {
+  // Removed rather than truncated: a launch then renames its file to a free
+  // name, which the file system does at once, where renaming it over an old
+  // file makes it start writing the new one out to the disk first.
+  platform::Dos& dos = kit_.pc.dos();
+  const int removed = dos.remove("doit.bat");
+  if (removed == 0 || removed == platform::doserr::FileNotFound) return;
+  // A batch file that cannot be removed must not run again after this run:
+  // emptying it may still be allowed.
   int error;
-  platform::DosFile f = kit_.pc.dos().create("doit.bat", error);
-  // A batch file that cannot be emptied must not run again after this run:
-  // removing it may still be allowed.
-  if (!f.isOpen()) kit_.pc.dos().remove("doit.bat");
-  f.close();
+  dos.create("doit.bat", error).close();
 }
 
 void Launcher::openUsageLog() {
@@ -66,7 +70,7 @@ void Launcher::launchChoice(const MenuRecord& record) {
                                          : kit_.pc.dos().hostCommand(lines[k]);
     batch += toolkit::TrimRight(line) + "\r\n";
   }
-  // A file that cannot be replaced is left as it was, emptied at the start.
+  // A file that cannot be put in place leaves none, as the start left it.
   if (int error = kit_.pc.dos().replaceFile("doit.bat", batch, platform::Keep::UntilRead))
     optionNotStarted("doit.bat cannot be written: " + dosErrorText(error) + ".");
   kit_.useColours(MenuColours);

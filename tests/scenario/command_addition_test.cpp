@@ -139,7 +139,7 @@ TEST(CommandAddition, TheDefaultCaptionHoldsAltFWhereAClickPicksAFile) {
   s.host.at(2).click(18, 29);
   s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(13, 17, 17), "Enter file spec: ") << s.dump(); });
   s.host.at(3.5).type("\r");
-  s.host.at(4).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(7, 21, 20), "(  3 file(s) found )") << s.dump(); });
+  s.host.at(4).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(7, 21, 20), "(  2 file(s) found )") << s.dump(); });
   s.host.at(4.5).press(platform::scan::Esc);
   s.host.at(5).type("\r");
   EXPECT_EQ(s.run(), 0);
@@ -349,7 +349,7 @@ TEST(CommandAddition, EscInTheSpecPromptOrThePickerGoesBackToTheField) {
   s.host.at(2).type("ab").key(kAltF);
   s.host.at(2.5).press(scan::Esc);
   s.host.at(3).key(kAltF);
-  s.host.at(3.5).type("\r");                // *.* lists the menu file and doit.bat
+  s.host.at(3.5).type("\r");                // *.* lists the menu file
   s.host.at(4).press(scan::Esc);
   s.host.at(4.5).key(kAltF);
   s.host.at(5).key({scan::End, platform::mod::Ctrl, 0}).type("*.none\r");

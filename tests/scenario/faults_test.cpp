@@ -106,14 +106,14 @@ TEST(Faults, ABatchFileThatCannotBeWrittenIsReportedNothingRunsAndTheNextTryWork
   }
 }
 
-TEST(Faults, ABatchFileThatCannotBeEmptiedAtStartIsNotLeftToRunAgain) {
+TEST(Faults, ABatchFileThatCannotBeRemovedAtStartIsNotLeftToRunAgain) {
   ShellRun s;  // no menu: the run ends at the installer prompt, launching nothing
   s.dir.write("doit.bat", "echo off\r\nformat c:\r\n");
-  s.host.failFileOp(FileOp::Create, "/doit.bat", doserr::AccessDenied);
+  s.host.failFileOp(FileOp::Delete, "/doit.bat", doserr::AccessDenied);
   s.host.at(1).type("n");
   EXPECT_EQ(s.run(), 0);
   EXPECT_EQ(s.row(1, 1, 62), kMissingMenu);
-  EXPECT_EQ(s.dir.exists("doit.bat") ? s.dir.read("doit.bat") : "", "");
+  EXPECT_EQ(s.dir.read("doit.bat"), "") << "emptied instead";
 }
 
 TEST(Faults, ALogThatCannotBeWrittenStopsNothing) {

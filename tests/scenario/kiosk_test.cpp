@@ -254,8 +254,8 @@ TEST(Kiosk, ThePickerListsNoneOfTheShellsDataFiles) {
   s.host.at(2).key(kAltF);
   s.host.at(2.5).key(kCtrlEnd).type("*.*\r");
   s.host.at(3).call([&](platform::VirtualPc&) {
-    // notes.txt and doit.bat (which the shell empties at its start).
-    EXPECT_EQ(s.row(7, 21, 20), "(  2 file(s) found )") << s.dump();
+    // notes.txt alone (the shell removes doit.bat at its start).
+    EXPECT_EQ(s.row(7, 21, 20), "(  1 file(s) found )") << s.dump();
     EXPECT_EQ(s.dump().find("MENU.MNU"), std::string::npos);
     EXPECT_EQ(s.dump().find("psw.men"), std::string::npos);
   });
