@@ -47,6 +47,8 @@ class WriteOverlay {
   // The file of this DOS name (no wildcards) is the host file `hostPath`,
   // for reading and writing, wherever the other names go.
   void place(std::string dosName, std::string hostPath);
+  // Empty while none is used.
+  const std::string& stateDirectory() const { return stateDirectory_; }
 
   // The host path to read a DOS name from, and the one to write it to,
   // looked up in `names`; `last`, when given, gets what the look-up learnt

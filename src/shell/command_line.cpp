@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include "version/usage_error.h"
 #include "version/version.h"
 
 namespace shell {
@@ -18,14 +19,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--batch" && i + 1 < args.size() && !args[i + 1].empty()) line.batchFile = args[++i];
     else if (a.rfind("--batch=", 0) == 0 && a.size() > 8) line.batchFile = a.substr(8);
     else if (a == "--batch" || a == "--batch=") line.error = "--batch needs a file";
-    else line.error = "unknown argument " + a;
+    else line.error = porticor::unknownArgument(a);
   }
   return line;
 }
 
 std::string usageText() {
   return "usage: porticor [--kiosk] [--syslog] [--state DIRECTORY] [--batch FILE]\n"
-         "       porticor --version | --help\n"
+         "       porticor --version | -h | --help\n"
          "Shows the menu of the current directory; run it through porticor-session.\n"
          "  --kiosk        a locked session: no installer, no editor, no blank program\n"
          "                 prompt, the shell's own files never shown, passwords throttled\n"

@@ -15,7 +15,7 @@ version=${out#porticor }
 "$bin/porticor" --help </dev/null | grep -q -- "--batch FILE" || fail "porticor --help"
 "$bin/chromix" --help </dev/null | grep -q "^usage: chromix" || fail "chromix --help"
 status=0; "$bin/porticor" --bogus </dev/null 2>"$dir/err" || status=$?
-[ "$status" = 2 ] && grep -q "unknown argument --bogus" "$dir/err" || fail "a usage error gave $status: $(cat "$dir/err")"
+[ "$status" = 2 ] && grep -q "unknown option --bogus" "$dir/err" || fail "a usage error gave $status: $(cat "$dir/err")"
 
 # --state: made 0700 (before the terminal is found missing).
 mkdir -m 700 "$dir/menu"

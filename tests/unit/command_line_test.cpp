@@ -25,8 +25,9 @@ TEST(CommandLine, OptionsAndUsageErrors) {
       {{"--state="}, false, false, false, false, "", "", "--state needs a directory"},
       {{"--batch"}, false, false, false, false, "", "", "--batch needs a file"},
       {{"--batch="}, false, false, false, false, "", "", "--batch needs a file"},
-      {{"--kiosk", "MENU"}, true, false, false, false, "", "", "unknown argument MENU"},
-      {{"--Kiosk"}, false, false, false, false, "", "", "unknown argument --Kiosk"},
+      {{"--print-state"}, false, false, false, false, "", "", "unknown option --print-state"},
+      {{"--kiosk", "MENU"}, true, false, false, false, "", "", "unexpected argument MENU"},
+      {{"--Kiosk"}, false, false, false, false, "", "", "unknown option --Kiosk"},
   };
   for (const Case& c : cases) {
     const shell::CommandLine line = shell::parseCommandLine(c.args);
