@@ -106,7 +106,42 @@ TEST(StateDirectory, ALockedSessionTakesTheCopysMenuOnlyFromTheMenuDirectory) {
       s.useStateDirectory(state.path());
       s.shell().state.Kiosk = kiosk;
       s.run(0.5);
-      EXPECT_EQ(s.shell().settings.MenuName(), kiosk ? "MENU" : name);
+      // Unlocked, the copy's menu is taken where it leads to one.
+      const bool leadsToAMenu = name == planted.path() + "/EVIL";
+      EXPECT_EQ(s.shell().settings.MenuName(), kiosk || !leadsToAMenu ? "MENU" : name);
+    }
+  }
+}
+
+// The copy's menu has gone since it was saved, or its name is empty: the
+// start falls back to the author's menu, where it would otherwise stop at
+// the missing-menu screen at every later login.
+TEST(StateDirectory, ACopyNamingAMenuThatIsNotThereFallsBackToTheAuthors) {
+  struct Case { const char* name; std::string copy; std::string shown; };
+  const Case cases[] = {
+      {"a menu that has gone", paramFile({{1, "GONE"}}), "MENU"},
+      {"an empty menu file", paramFile({{1, "EMPTY"}}), "MENU"},
+      {"an empty name", paramFile({{1, ""}}), "MENU"},
+      {"an empty copy", "", "MENU"},
+      {"a menu that is there", paramFile({{1, "GAMES"}}), "GAMES"},
+  };
+  for (const Case& c : cases) {
+    for (const bool kiosk : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (kiosk ? " (kiosk)" : ""));
+      TempDir state;
+      state.write("param.men", c.copy);
+      ShellRun s;
+      s.writeMenu({{"Hello", {"echo hello"}, "", ""}});
+      s.writeMenu({{"Game", {"echo game"}, "", ""}}, {}, "GAMES");
+      s.dir.write("EMPTY.MNU", "");
+      s.dir.write("param.men", paramFile({}));
+      ReadOnly shared(s.dir.path());
+      s.useStateDirectory(state.path());
+      s.shell().state.Kiosk = kiosk;
+      s.host.at(1).type("1");
+      EXPECT_EQ(s.run(), 0);
+      EXPECT_EQ(s.shell().settings.MenuName(), c.shown);
+      EXPECT_EQ(crlfSplit(state.read("doit.bat")).at(1), c.shown == "MENU" ? "echo hello" : "echo game");
     }
   }
 }
