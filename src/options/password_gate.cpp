@@ -149,7 +149,10 @@ void PasswordGate::denyAccess(const Text& gate) {
   kit_.tk.PutText("Access Denied.", 14, 35);
   kit_.pc.waitTicks(kDeniedTicks);
   if (kit_.run.SystemLog) logRefusedPassword(kit_.pc, settings_.MenuName(), gateName());
-  if (kit_.run.Kiosk) waitDroppingKeys(refusals_.shutFor(gate));
+  if (kit_.run.Kiosk) {
+    if (refusals_.countLost() && kit_.run.SystemLog) logRefusalCountLost(kit_.pc, settings_.MenuName());
+    waitDroppingKeys(refusals_.shutFor(gate));
+  }
   PasswordAccepted = 0;
   kit_.tk.ShowPointer();
 }
@@ -162,7 +165,6 @@ void PasswordGate::denyAccess(const Text& gate) {
 void PasswordGate::awaitTurn(const Text& gate) {
   const auto shown = static_cast<int64_t>(kDeniedTicks / TicksPerSecond * 1e6);
   while (const int64_t wait = refusals_.takeTurn(gate, shown)) waitDroppingKeys(wait);
-  if (refusals_.countLost() && kit_.run.SystemLog) logRefusalCountLost(kit_.pc, settings_.MenuName());
 }
 
 void PasswordGate::waitDroppingKeys(int64_t micros) {
