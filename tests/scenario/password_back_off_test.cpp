@@ -225,6 +225,21 @@ TEST(BackOff, TheCountOfTheRunHoldsWhenTheFileGoes) {
   EXPECT_NEAR(watch.spans()[1], kShown + 2, 0.15);
 }
 
+// The count is written to a new file renamed into place: a link put where
+// it was (to /dev/full, which takes no write) is replaced, not written
+// through, and the count is kept.
+TEST(BackOff, ALinkInPlaceOfTheCountIsReplacedByTheCount) {
+  ShellRun s;
+  writeGatedMenu(s);
+  std::filesystem::create_symlink("/dev/full", s.dir.file("refused.men"));
+  lockSession(s);
+  s.host.at(1).type("1").after(0.3).type("guess\r");
+  EXPECT_EQ(s.run(), -1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(s.dir.file("refused.men"))));
+  EXPECT_EQ(shell::readRefusals(s.dir.read("refused.men")).at(kAdmin).count, 1);
+  EXPECT_EQ(s.host.systemLogLines().size(), 1u) << "the refusal alone is logged";
+}
+
 // A count that cannot be kept fails closed: the first refusal already waits
 // as long as after many, and the system log says why.
 TEST(BackOff, ACountThatCannotBeWrittenWaitsThirtySecondsAndIsLogged) {
