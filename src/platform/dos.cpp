@@ -1,6 +1,7 @@
 #include "platform/dos.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -341,6 +342,30 @@ int Dos::replaceFile(const std::string& name, const std::string& contents, Keep 
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = dosErrorFromErrno(errno);
   if (error != 0) ::unlink(temp.c_str());
   names_.directoryChanged();
+  return error;
+}
+
+int Dos::updateFile(const std::string& name, const std::string& lockName,
+                    const std::function<std::optional<std::string>(FileRead, const std::string&)>& change) {
+  const std::string lockPath = overlay_.writePath(names_, dir_, lockName);
+  if (int f = pc_.host().injectedFault(FileOp::Open, lockPath)) return f;
+  // A lock of its own, not the file's: the file is replaced by a rename, and
+  // a lock on the file that was renamed away would hold nothing.
+  const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock < 0) return dosErrorFromErrno(errno);
+  names_.directoryChanged();
+  int error = 0;
+  while (::flock(lock, LOCK_EX) != 0)
+    if (errno != EINTR) {
+      error = dosErrorFromErrno(errno);
+      break;
+    }
+  if (error == 0) {
+    std::string contents;
+    const FileRead read = readIfExists(name, contents);
+    if (const std::optional<std::string> changed = change(read, contents)) error = replaceFile(name, *changed);
+  }
+  ::close(lock);  // the lock goes with it
   return error;
 }
 

@@ -167,6 +167,14 @@ class Dos {
   // file's name and ".new"): two sessions that save the same file at once
   // each put a whole file in place. 0 or a DOS error code.
   int replaceFile(const std::string& name, const std::string& contents, Keep keep = Keep::Durably);
+  // Reads a file and replaces it (replaceFile) with what `change` makes of
+  // it, holding an exclusive lock on the file `lockName` (made when missing)
+  // all along, so that processes updating the same file take turns and none
+  // loses another's update. `change` gets what came of the read and the
+  // contents, and gives the new contents, or nothing to leave the file as
+  // it is. 0, or the DOS error code of the lock, the read or the write.
+  int updateFile(const std::string& name, const std::string& lockName,
+                 const std::function<std::optional<std::string>(FileRead, const std::string&)>& change);
 
   // Functions 4Eh and 4Fh.
   SearchResult findFirst(const std::string& spec, uint8_t searchAttributes, SearchArea& area);

@@ -1,5 +1,7 @@
 #include "data_files.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,5 +44,8 @@ bool TempDir::holdsTemporaryFile() const {
   }
   return false;
 }
+
+ReadOnly::ReadOnly(const std::string& dir) : dir_(dir) { ::chmod(dir_.c_str(), 0555); }
+ReadOnly::~ReadOnly() { ::chmod(dir_.c_str(), 0700); }
 
 }  // namespace testkit

@@ -47,4 +47,17 @@ class TempDir {
   std::string path_;
 };
 
+// A directory made read-only for a while (a shared menu directory); writable
+// again when the object goes, so that it can be removed.
+class ReadOnly {
+ public:
+  explicit ReadOnly(const std::string& dir);
+  ~ReadOnly();
+  ReadOnly(const ReadOnly&) = delete;
+  ReadOnly& operator=(const ReadOnly&) = delete;
+
+ private:
+  std::string dir_;
+};
+
 }  // namespace testkit
