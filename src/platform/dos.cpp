@@ -177,6 +177,10 @@ void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string>
   overlay_.use(std::move(stateDirectory), std::move(names));
 }
 
+void Dos::placeFile(std::string dosName, std::string hostPath) {
+  overlay_.place(std::move(dosName), std::move(hostPath));
+}
+
 std::optional<std::string> Dos::filePath(const std::string& name) const {
   if (name.empty() || namesOtherDrive(name)) return std::nullopt;
   LastName last;
@@ -313,15 +317,26 @@ bool Dos::readBeneathStateDirectory(const std::string& name, std::string& conten
   return !path.empty() && readWholeFile(path, contents);
 }
 
-int Dos::replaceFile(const std::string& name, const std::string& contents) {
-  std::string path = overlay_.writePath(names_, dir_, name);
-  std::string temp = path + ".new";
-  int error;
-  DosFile f = create(temp, error);
-  if (!f.isOpen()) return error;
+int Dos::replaceFile(const std::string& name, const std::string& contents, Keep keep) {
+  const std::string path = overlay_.writePath(names_, dir_, name);
+  const size_t slash = path.rfind('/') + 1;
+  // The process id keeps the name apart from those of every other process;
+  // O_EXCL from a file left by a process gone that had the same id.
+  std::string temp;
+  int fd = -1;
+  int error = 0;
+  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+    temp = path.substr(0, slash) + "." + std::to_string(::getpid()) + "-" + std::to_string(++temporaryFilesMade_) +
+           "." + path.substr(slash) + ".new";
+    if ((error = pc_.host().injectedFault(FileOp::Create, temp))) return error;
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return dosErrorFromErrno(errno);
+  }
+  if (fd < 0) return doserr::AccessDenied;
+  DosFile f(fd, temp, &pc_.host());
   error = f.write(contents);
-  if (error == 0 && ::fsync(f.fd_) != 0) error = doserr::WriteFault;
-  int closed = f.close();
+  if (error == 0 && keep == Keep::Durably && ::fsync(f.fd_) != 0) error = doserr::WriteFault;
+  const int closed = f.close();
   if (error == 0) error = closed;
   if (error == 0) error = pc_.host().injectedFault(FileOp::Rename, path);
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = dosErrorFromErrno(errno);

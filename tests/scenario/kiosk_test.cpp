@@ -328,8 +328,8 @@ TEST(Kiosk, TheViewerRefusesTheOldMenuARebuildLeftOpen) {
 }
 
 // The picker of a locked session offers none of the files the viewer
-// refuses: data files by any name, the files the shell holds open (the
-// batch file, while the argument window waits), nothing of /proc.
+// refuses: data files by any name, the files the shell holds open, nothing
+// of /proc.
 TEST(Kiosk, ThePickerOffersNoneOfTheFilesTheViewerRefuses) {
   struct Case { std::string spec, title; };
   const Case cases[] = {

@@ -39,6 +39,9 @@ class TempDir {
   void write(const std::string& name, const std::string& bytes) const;
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;
+  // Whether a temporary file of a replacement (a hidden name ending in
+  // ".new") was left in the directory.
+  bool holdsTemporaryFile() const;
 
  private:
   std::string path_;
