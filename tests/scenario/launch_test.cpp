@@ -30,17 +30,17 @@ TEST(Launch, BatchFileHoldsEchoOffAndTheRunnableLines) {
   }
 }
 
-TEST(Launch, BatchFileIsEmptiedAtStart) {
+TEST(Launch, BatchFileIsRemovedAtStart) {
   ShellRun s;
   s.writeMenu({{"Option", {"x"}, "", ""}});
   s.dir.write("doit.bat", "echo off\r\nold\r\n");
   s.run(0.5);
-  EXPECT_EQ(s.dir.read("doit.bat"), "");
+  EXPECT_FALSE(s.dir.exists("doit.bat"));
 }
 
 TEST(Launch, CumulativeLogGetsAnEntryAndAnExitLine) {
   // A key typed before the menu is drawn launches once the start-up is
-  // complete: after the log's entry line, into an emptied doit.bat.
+  // complete: after the log's entry line, into a new doit.bat.
   struct Case { double typedAt; const char* exited; };
   for (const Case c : {Case{2, "09:30:02"}, Case{0, "09:30:00"}}) {
     ShellRun s(1993, 3, 7, 9, 30, 0);
@@ -141,7 +141,7 @@ TEST(Launch, SettingsAreWrittenOnlyWhenTheirBytesChange) {
     EXPECT_EQ(s.run(), 0) << c.what;
     EXPECT_EQ(inode(s.dir.file("param.men")) != before, c.replaced) << c.what;
     EXPECT_EQ(crlfSplit(s.dir.read("param.men")).size(), 18u) << c.what;
-    EXPECT_FALSE(s.dir.exists("param.men.new")) << c.what;
+    EXPECT_FALSE(s.dir.holdsTemporaryFile()) << c.what;
   }
 }
 
