@@ -37,8 +37,8 @@ prompt="printf '\\nPress Enter...'"
 menu=$dir/menu
 mkdir -m 755 "$menu"
 {
-  record "Date" "date"$'\n'"$prompt"$'\nread answer\necho date-done >> ~/ran' "Shows the date and waits"
-  record "Echo" $'*echo\nprintf \'Echoed.\'\nread answer\necho echo-done >> ~/ran' "Echoes what you type"'
+  record "Date" "$(printf '%s\n' date "$prompt" 'read answer' 'echo date-done >> ~/ran')" "Shows the date and waits"
+  record "Echo" "$(printf '%s\n' '*echo' "printf 'Echoed.'" 'read answer' 'echo echo-done >> ~/ran')" "Echoes what you type"
 } > "$menu/MENU.MNU"
 chmod 644 "$menu/MENU.MNU"
 

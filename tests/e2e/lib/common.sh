@@ -56,10 +56,13 @@ descendants() {  # descendants PID: every process below it
   local child
   for child in $(pgrep -P "$1"); do echo "$child"; descendants "$child"; done
 }
-pane_pids() {  # pane_pids COMMAND-LINE: the processes below the pane that run exactly it
-  local p
+# pane_pids COMMAND-LINE: the processes below the pane that run it (with
+# any further arguments after it).
+pane_pids() {
+  local p args
   for p in $(descendants "$(T display -p '#{pane_pid}')"); do
-    [ "$(ps -o args= -p "$p")" != "$1" ] || echo "$p"
+    args=$(ps -o args= -p "$p") || continue
+    case $args in "$1" | "$1 "*) echo "$p" ;; esac
   done
 }
 running() { [ -n "$(pane_pids "$1")" ]; }  # running COMMAND-LINE

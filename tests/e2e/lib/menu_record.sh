@@ -4,6 +4,7 @@
 # One 700-byte record: the title in 25 bytes, ten command lines of 60, the
 # description in 50 and the password in 25. A record of a .MN2 file is its
 # parent's title in 25 bytes, then one of these.
+# Several command lines: "$(printf '%s\n' LINE...)" or $'LINE\nLINE'.
 record() {  # record TITLE COMMANDS DESCRIPTION [PASSWORD]: COMMANDS a line each, at most ten
   local lines="" line n=0
   while IFS= read -r line; do
