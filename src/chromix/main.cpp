@@ -8,7 +8,6 @@
 #include "graphics.h"
 #include "program.h"
 #include "screen_display.h"
-#include "signals.h"
 #include "terminal.h"
 #include "version/version.h"
 #ifdef CHROMIX_HAVE_SDL2
@@ -25,7 +24,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "chromix: unknown argument %s\nusage: chromix [--version | --help]\n", argv[1]);
     return 2;
   }
-  chromix::signals::install();
   std::unique_ptr<chromix::Presenter> presenter;
 #ifdef CHROMIX_HAVE_SDL2
   presenter = chromix::WindowPresenter::create();

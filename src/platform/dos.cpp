@@ -174,7 +174,7 @@ std::string Dos::finalName(const std::string& dosName) const {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string Dos::hostCommand(const std::string& text) const { return cp437ToHost(text, names_.encoding()); }
+std::string Dos::hostCommand(const std::string& text) const { return codec::cp437ToHost(text, names_.encoding()); }
 
 std::string Dos::hostArgument(const std::string& word) const { return names_.hostWord(word); }
 
@@ -341,7 +341,7 @@ SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, S
   for (const std::string& n : names) {
     // A name with a control character in it (a newline, ESC) is not
     // listed: it could not be shown, typed or passed on as the name it is.
-    if (holdsControlCharacter(n, encoding)) continue;
+    if (codec::holdsControlCharacter(n, encoding)) continue;
     std::string dosName = names_.dosName(hostDir, n);
     if (!dosWildcardMatch(pattern, dosName)) continue;
     std::string full = hostDir + "/" + n;

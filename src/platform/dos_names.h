@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/host_text.h"
+#include "codec/host_text.h"
 
 namespace platform {
 
@@ -63,7 +63,7 @@ class NameTable {
     for (Listing& listing : listings_) listing.valid = false;
   }
 
-  HostEncoding encoding() const;
+  codec::HostEncoding encoding() const;
 
  private:
   // What was last read of a directory, kept while the directory is

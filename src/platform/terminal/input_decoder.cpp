@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "platform/mouse_driver.h"
-#include "platform/cp437.h"
+#include "codec/cp437.h"
 
 namespace platform {
 
@@ -88,7 +88,7 @@ std::optional<KeyStroke> keyForCodePoint(int code, uint8_t modifiers) {
     if (!k) return std::nullopt;
     return withModifiers(*k, modifiers);
   }
-  auto byte = unicodeToCp437(static_cast<char32_t>(code));
+  auto byte = codec::unicodeToCp437(static_cast<char32_t>(code));
   if (!byte) return std::nullopt;
   return withModifiers(strokeForCharacter(*byte), modifiers);
 }
@@ -341,7 +341,7 @@ InputDecoder::Item InputDecoder::decodeUtf8(std::string_view s) {
     if ((b & 0xC0) != 0x80) return {1, std::nullopt};
     code = code << 6 | (b & 0x3F);
   }
-  auto byte = unicodeToCp437(code);
+  auto byte = codec::unicodeToCp437(code);
   if (!byte) return {n, std::nullopt};  // no such character in code page 437
   return {n, strokeForCharacter(*byte)};
 }

@@ -4,18 +4,23 @@
 // handed back: at the end, before another program runs, and on the signals
 // that end the process (the handlers put it back, then the signal takes its
 // default course, so the exit status tells the truth). Only one exists.
+// The shell's terminal host and chromix both take their terminal so.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace terminal {
 
 class Tty {
  public:
+  // What SIGINT does: a program that reads Ctrl-C as a key ignores the
+  // signal as well; another ends on it, as on SIGTERM.
+  enum class Interrupt { Ignored, Ends };
   // Escape sequences that switch the terminal's modes and screen on and
-  // off. Throws std::runtime_error when standard input or output is not a
-  // terminal.
-  Tty(std::string enterScreen, std::string leaveScreen, std::string enterModes, std::string leaveModes);
+  // off; the keys come from `input` (-1: none, nothing is read). Throws
+  // std::runtime_error when standard output or the input is not a terminal.
+  Tty(std::string enterScreen, std::string leaveScreen, std::string enterModes, std::string leaveModes,
+      Interrupt interrupt = Interrupt::Ignored, int input = 0);
   ~Tty();
   Tty(const Tty&) = delete;
   Tty& operator=(const Tty&) = delete;
@@ -64,4 +69,4 @@ class Tty {
   std::string queued_;
 };
 
-}  // namespace platform
+}  // namespace terminal
