@@ -1,8 +1,5 @@
 #include "terminal.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -284,8 +281,8 @@ void TerminalCanvas::encode(const Palette& palette, std::string& out, bool full)
 // TerminalPresenter
 
 std::unique_ptr<TerminalPresenter> TerminalPresenter::create() try {
-  if (!isatty(STDOUT_FILENO)) return nullptr;
-  const terminal::TerminalFacts facts = terminal::readTerminfo(STDOUT_FILENO, codec::localeEncoding());
+  if (!terminal::Tty::outputIsTerminal()) return nullptr;
+  const terminal::TerminalFacts facts = terminal::readTerminfo(codec::localeEncoding());
   int colours = facts.colours;
   if (facts.known) {
     if (!facts.canAddress) return nullptr;  // a dumb or hardcopy terminal
@@ -297,33 +294,20 @@ std::unique_ptr<TerminalPresenter> TerminalPresenter::create() try {
   const ColourDepth depth = colourDepth(std::getenv("NO_COLOR"), std::getenv("COLORTERM"), colours);
   // The characters the terminal takes are those of the locale's codeset.
   const Glyphs glyphs = glyphsFor(facts.utf8, depth);
-  int in = -1;
-  bool owns = false;
-  if (isatty(STDIN_FILENO)) {
-    in = STDIN_FILENO;
-  } else {
-    in = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    owns = in >= 0;
-  }
-  return std::make_unique<TerminalPresenter>(in, owns, depth, glyphs);
+  return std::make_unique<TerminalPresenter>(depth, glyphs);
 } catch (const std::exception&) {  // the terminal's modes cannot be read
   return nullptr;
 }
 
 // Alternate screen; cursor hidden, attributes reset, screen cleared. SIGINT
 // ends chromix as SIGTERM does; Ctrl-C is a key like any other.
-TerminalPresenter::TerminalPresenter(int inFd, bool ownsIn, ColourDepth depth, Glyphs glyphs)
-    : in_(inFd),
-      ownsIn_(ownsIn),
-      depth_(depth),
+TerminalPresenter::TerminalPresenter(ColourDepth depth, Glyphs glyphs)
+    : depth_(depth),
       glyphs_(glyphs),
       tty_("\x1b[?1049h", "\x1b[?1049l", "\x1b[?25l\x1b[0m\x1b[H\x1b[2J", "\x1b[0m\x1b[?25h",
-           terminal::Tty::Interrupt::Ends, inFd) {}
+           terminal::Tty::Interrupt::Ends, terminal::Tty::Keys::AnyTerminal) {}
 
-TerminalPresenter::~TerminalPresenter() {
-  close();
-  if (ownsIn_ && in_ >= 0) ::close(in_);
-}
+TerminalPresenter::~TerminalPresenter() { close(); }
 
 bool TerminalPresenter::open(const Mode&) {
   tty_.takeOver();

@@ -112,7 +112,7 @@ class TerminalPresenter : public Presenter {
   // the environment and terminfo, glyphs from the locale; keys from
   // standard input, or the controlling terminal when that is not one.
   static std::unique_ptr<TerminalPresenter> create();
-  TerminalPresenter(int inFd, bool ownsIn, ColourDepth depth, Glyphs glyphs);
+  TerminalPresenter(ColourDepth depth, Glyphs glyphs);
   ~TerminalPresenter() override;
 
   ColourDepth depth() const { return depth_; }
@@ -131,8 +131,6 @@ class TerminalPresenter : public Presenter {
  private:
   void configureFromSize();
 
-  int in_;
-  bool ownsIn_;
   ColourDepth depth_;
   Glyphs glyphs_;
   terminal::Tty tty_;

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <term.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -22,13 +23,13 @@ bool takesUtf8(codec::HostEncoding locale, int terminfoU8) {
   return locale == codec::HostEncoding::Utf8 && terminfoU8 != 0;
 }
 
-TerminalFacts readTerminfo(int fd, codec::HostEncoding locale, std::span<const char* const> keyNames) {
+TerminalFacts readTerminfo(codec::HostEncoding locale, std::span<const char* const> keyNames) {
   TerminalFacts facts;
   const char* term = std::getenv("TERM");
   facts.cursorShapes = !(term && std::string_view(term).starts_with("linux"));
   facts.utf8 = takesUtf8(locale, -1);
   int error = 0;
-  if (setupterm(nullptr, fd, &error) != OK) return facts;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return facts;
 
   facts.known = true;
   facts.canAddress = !stringCapability("cup").empty();

@@ -41,8 +41,8 @@ struct TerminalFacts {
 // `terminfoU8` is -1 when the entry has no U8).
 bool takesUtf8(codec::HostEncoding locale, int terminfoU8);
 
-// Reads the entry of TERM for the terminal on `fd`, in a locale of the
-// encoding given, with the strings of the key capabilities named.
-TerminalFacts readTerminfo(int fd, codec::HostEncoding locale, std::span<const char* const> keyNames = {});
+// Reads the entry of TERM for the terminal on standard output, in a locale
+// of the encoding given, with the strings of the key capabilities named.
+TerminalFacts readTerminfo(codec::HostEncoding locale, std::span<const char* const> keyNames = {});
 
 }  // namespace terminal

@@ -1,5 +1,6 @@
 #include "terminal/tty.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -142,10 +143,15 @@ void onResize(int) { g_resized = true; }
 }  // namespace
 
 Tty::Tty(std::string enterScreen, std::string leaveScreen, std::string enterModes, std::string leaveModes,
-         Interrupt interrupt, int input)
+         Interrupt interrupt, Keys keys)
     : enterScreen_(std::move(enterScreen)), enterModes_(std::move(enterModes)) {
-  if ((input >= 0 && !isatty(input)) || !isatty(kOutput))
+  int input = STDIN_FILENO;
+  if (keys == Keys::AnyTerminal && !isatty(input))
+    input = openedInput_ = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if ((input >= 0 && !isatty(input)) || !isatty(kOutput)) {
+    if (openedInput_ >= 0) ::close(openedInput_);
     throw std::runtime_error("standard input and output must be a terminal");
+  }
   if (g.exists) throw std::logic_error("the terminal has an owner already");
   g.input = input;
   if (input >= 0 && tcgetattr(input, &g.original) != 0)
@@ -181,6 +187,7 @@ Tty::~Tty() {
   for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &g.previous[i], nullptr);
   sigaction(SIGINT, &g.previousInterrupt, nullptr);
   sigaction(SIGWINCH, &g.previousResize, nullptr);
+  if (openedInput_ >= 0) ::close(openedInput_);
   g.exists = false;
 }
 
@@ -253,6 +260,8 @@ Tty::Size Tty::size() const {
   if (ioctl(kOutput, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return {};
   return {ws.ws_row, ws.ws_col};
 }
+
+bool Tty::outputIsTerminal() { return isatty(kOutput); }
 
 void Tty::setProgram(int processGroup) { g.program = processGroup; }
 

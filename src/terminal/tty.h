@@ -16,11 +16,15 @@ class Tty {
   // What SIGINT does: a program that reads Ctrl-C as a key ignores the
   // signal as well; another ends on it, as on SIGTERM.
   enum class Interrupt { Ignored, Ends };
+  // Where the keys come from: standard input, or (for a program that may
+  // be started with its input elsewhere) the controlling terminal when
+  // standard input is none; without either, no key comes.
+  enum class Keys { StandardInput, AnyTerminal };
   // Escape sequences that switch the terminal's modes and screen on and
-  // off; the keys come from `input` (-1: none, nothing is read). Throws
-  // std::runtime_error when standard output or the input is not a terminal.
+  // off. Throws std::runtime_error when standard output or the keys'
+  // standard input is not a terminal.
   Tty(std::string enterScreen, std::string leaveScreen, std::string enterModes, std::string leaveModes,
-      Interrupt interrupt = Interrupt::Ignored, int input = 0);
+      Interrupt interrupt = Interrupt::Ignored, Keys keys = Keys::StandardInput);
   ~Tty();
   Tty(const Tty&) = delete;
   Tty& operator=(const Tty&) = delete;
@@ -59,6 +63,9 @@ class Tty {
   // stay behind on the terminal given back to the user's shell.
   static void setProgram(int processGroup);
 
+  // Whether standard output is a terminal.
+  static bool outputIsTerminal();
+
   struct Size { int rows = 25, cols = 80; };
   Size size() const;
   // Whether the terminal was resized since the last call.
@@ -66,6 +73,7 @@ class Tty {
 
  private:
   std::string enterScreen_, enterModes_;
+  int openedInput_ = -1;  // the controlling terminal, opened for the keys
   std::string queued_;
 };
 

@@ -235,7 +235,7 @@ void TerminalHost::State::terminalReturned() {
   measure();
 }
 
-TerminalHost::TerminalHost() : state_(std::make_unique<State>(terminal::readTerminfo(STDOUT_FILENO, textEncoding(), kKeyNames))) {
+TerminalHost::TerminalHost() : state_(std::make_unique<State>(terminal::readTerminfo(textEncoding(), kKeyNames))) {
   state_->tty.takeOver();
   state_->measure();
   state_->askForKittyKeyboard();
