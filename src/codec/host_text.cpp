@@ -21,6 +21,14 @@ HostEncoding localeEncoding() {
   return utf8 ? HostEncoding::Utf8 : HostEncoding::Bytes;
 }
 
+size_t utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
 std::optional<char32_t> nextUtf8(std::string_view text, size_t& i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
@@ -28,12 +36,8 @@ std::optional<char32_t> nextUtf8(std::string_view text, size_t& i) {
     ++i;
     return lead;
   }
-  size_t length;
-  char32_t c;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2, c = lead & 0x1F;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, c = lead & 0x0F;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, c = lead & 0x07;
-  else length = 0, c = 0;
+  const size_t length = utf8Length(lead);
+  char32_t c = lead & (0x7F >> length);
   if (length == 0 || i + length > text.size()) {
     ++i;
     return std::nullopt;

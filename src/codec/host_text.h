@@ -33,6 +33,10 @@ std::string hostToCp437(std::string_view text, HostEncoding encoding, bool& exac
 // the controls U+0080-U+009F.
 bool holdsControlCharacter(std::string_view text, HostEncoding encoding);
 
+// How many bytes the UTF-8 sequence has that starts with a byte: 1 to 4, 0
+// for a byte that starts none (a continuation byte, C0h, C1h, F5h-FFh).
+size_t utf8Length(unsigned char lead);
+
 // The character of the UTF-8 sequence at text[i], i moved past it; nothing,
 // with i moved past one byte, where no valid sequence starts (a stray
 // continuation byte, an overlong form, a surrogate, a cut sequence).

@@ -68,26 +68,25 @@ int paletteEntryOf(int dos) {
   return kEntries[dos & 15];
 }
 
-std::string foregroundParameter(int colour, ColourDepth depth) {
+namespace {
+
+// SGR counts a foreground from 30 and a background from 40: 38 and 48 take
+// a colour of the palette or RGB, 90 and 100 the bright ones.
+std::string parameter(int colour, ColourDepth depth, int base) {
   switch (depth) {
-    case ColourDepth::TrueColour: return "38;2;" + rgbParameters(vgaColour(colour));
-    case ColourDepth::Palette256: return "38;5;" + std::to_string(paletteEntryOf(colour));
-    case ColourDepth::Sixteen: return std::to_string((colour & 8 ? 90 : 30) + ansiColour(colour));
-    case ColourDepth::Eight: return std::to_string(30 + ansiColour(colour));
+    case ColourDepth::TrueColour: return std::to_string(base + 8) + ";2;" + rgbParameters(vgaColour(colour));
+    case ColourDepth::Palette256: return std::to_string(base + 8) + ";5;" + std::to_string(paletteEntryOf(colour));
+    case ColourDepth::Sixteen: return std::to_string((colour & 8 ? base + 60 : base) + ansiColour(colour));
+    case ColourDepth::Eight: return std::to_string(base + ansiColour(colour));
     case ColourDepth::Monochrome: break;
   }
   return "";
 }
 
-std::string backgroundParameter(int colour, ColourDepth depth) {
-  switch (depth) {
-    case ColourDepth::TrueColour: return "48;2;" + rgbParameters(vgaColour(colour));
-    case ColourDepth::Palette256: return "48;5;" + std::to_string(paletteEntryOf(colour));
-    case ColourDepth::Sixteen: return std::to_string((colour & 8 ? 100 : 40) + ansiColour(colour));
-    case ColourDepth::Eight: return std::to_string(40 + ansiColour(colour));
-    case ColourDepth::Monochrome: break;
-  }
-  return "";
-}
+}  // namespace
+
+std::string foregroundParameter(int colour, ColourDepth depth) { return parameter(colour, depth, 30); }
+
+std::string backgroundParameter(int colour, ColourDepth depth) { return parameter(colour, depth, 40); }
 
 }  // namespace terminal
