@@ -1,10 +1,18 @@
 #pragma once
+// The terminal layer (src/terminal), below the shell's platform and beside
+// the codec: what a full-screen program needs of a real terminal, the same
+// for the shell's terminal host and for chromix. Raw mode and its restore
+// on every signal (this file), terminfo (terminfo.h), the colour depth and
+// the nearest colour (colours.h), the look-alikes of the glyphs
+// (glyph_lookalikes.h); text goes out in UTF-8 through the codec. It knows
+// nothing of menus or of the virtual PC, and a fix of how a terminal is
+// driven lands here, once.
+//
 // The terminal as this process owns it: raw mode, the alternate screen and
 // the reporting modes while it is ours, and everything put back when it is
 // handed back: at the end, before another program runs, and on the signals
 // that end the process (the handlers put it back, then the signal takes its
 // default course, so the exit status tells the truth). Only one exists.
-// The shell's terminal host and chromix both take their terminal so.
 #include <cstdint>
 #include <string>
 #include <string_view>
