@@ -11,8 +11,8 @@
 #include "menu_source.h"
 #include "porsetup/data_files_read.h"
 #include "porsetup/data_files_write.h"
-#include "shell/numeric_items.h"
-#include "shell/settings.h"
+#include "formats/numeric_items.h"
+#include "formats/settings.h"
 #include "sub_menu_matching.h"
 
 namespace porsetup {

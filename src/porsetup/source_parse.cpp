@@ -9,7 +9,7 @@
 
 #include "cp437.h"
 #include "porsetup/data_files_write.h"
-#include "shell/settings.h"
+#include "formats/settings.h"
 #include "source_error.h"
 
 namespace porsetup {

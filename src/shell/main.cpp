@@ -8,7 +8,7 @@
 #include "platform/terminal/terminal_host.h"
 #include "platform/write_overlay.h"
 #include "shell/command_line.h"
-#include "shell/own_files.h"
+#include "run/own_files.h"
 #include "shell/porticor.h"
 
 int main(int argc, char** argv) {

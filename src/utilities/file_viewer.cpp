@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/porticor.h"
-#include "utilities/notice.h"
+#include "run/notice.h"
+#include "utilities/command_addition.h"
 
 namespace shell {
 
@@ -43,7 +43,7 @@ void FileViewer::view(const Text& name) {
     g_ = large_ ? Geometry{1, 1, 23, 78} : Geometry{6, 7, 14, 68};
     drawWindow(name);
     int error = 0;
-    file_ = app_.pc.dos().open(name, platform::OpenMode::Read, error);
+    file_ = kit_.pc.dos().open(name, platform::OpenMode::Read, error);
     if (!file_.isOpen()) {
       accessErrorNotice();
       return;
@@ -70,8 +70,8 @@ void FileViewer::view(const Text& name) {
 }
 
 void FileViewer::drawWindow(const Text& name) {
-  toolkit::Toolkit& tk = app_.tk;
-  attribute_ = app_.colours.attribute(ViewerColours);
+  toolkit::Toolkit& tk = kit_.tk;
+  attribute_ = kit_.colours.attribute(ViewerColours);
   tk.SaveWholeScreen(2);
   tk.HidePointer();
   const size_t outer = static_cast<size_t>(g_.width) + 2;
@@ -94,7 +94,7 @@ void FileViewer::drawWindow(const Text& name) {
 }
 
 void FileViewer::drawBottomFrame() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   const Text bottom = Text{DoubleBottomLeft, ' ', LeftArrow, ' '} +
                       Text(static_cast<size_t>(g_.width - 6), DoubleHorizontal) +
                       Text{' ', RightArrow, ' ', DoubleBottomRight};
@@ -122,12 +122,12 @@ FileViewer::Outcome FileViewer::browse() {
     }
     if (reader_->failed()) return Outcome::ReadFailed;
     // Holding the button on an arrow repeats it once a tick.
-    if (byArrow) app_.pc.waitTicks(1);
+    if (byArrow) kit_.pc.waitTicks(1);
   }
 }
 
 void FileViewer::close() {
-  app_.tk.RestoreWholeScreen(2);
+  kit_.tk.RestoreWholeScreen(2);
   rows_ = {};
   starts_ = {};
   typedWhileReading_.clear();
@@ -138,10 +138,10 @@ void FileViewer::close() {
 
 void FileViewer::accessErrorNotice() {
   // Over the screen as it was, not over the empty window.
-  app_.tk.RestoreWholeScreen(2);
-  const bool byButton = showNotice(app_, {{"Error accessing browse file.", "Please hit -Enter- to continue."},
+  kit_.tk.RestoreWholeScreen(2);
+  const bool byButton = showNotice(kit_, loop_, {{"Error accessing browse file.", "Please hit -Enter- to continue."},
                                           59, 1, MessageColours});
-  if (byButton) app_.pc.waitTicks(5);
+  if (byButton) kit_.pc.waitTicks(5);
 }
 
 Text FileViewer::nextKey(bool& byArrow) {
@@ -150,12 +150,12 @@ Text FileViewer::nextKey(bool& byArrow) {
     typedWhileReading_.pop_front();
     return k;
   }
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   for (;;) {
-    if (notFoundSince_ && app_.pc.timerTicks() - *notFoundSince_ >= NotFoundTicks) endNotFound();
+    if (notFoundSince_ && kit_.pc.timerTicks() - *notFoundSince_ >= NotFoundTicks) endNotFound();
     const platform::MouseState m = tk.ReadPointer();
     if (m.buttons & (platform::button::Right | platform::button::Middle)) {
-      app_.pc.waitTicks(5);
+      kit_.pc.waitTicks(5);
       return Text(1, Esc);
     }
     // A left click away from the arrows is ignored: in the normal window at
@@ -172,10 +172,10 @@ Text FileViewer::nextKey(bool& byArrow) {
         byArrow = true;
         return arrowKey;
       }
-      app_.pc.waitTicks(1);
+      kit_.pc.waitTicks(1);
       continue;
     }
-    const Text k = app_.pc.readKeyText();
+    const Text k = kit_.pc.readKeyText();
     if (!k.empty()) return k;
   }
 }
@@ -197,7 +197,7 @@ void FileViewer::act(uint8_t scanCode) {
 }
 
 void FileViewer::showText() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   const size_t shown = static_cast<size_t>(g_.width - 2);
   tk.HidePointer();
   for (int r = 1; r <= g_.height; ++r) {
@@ -210,7 +210,7 @@ void FileViewer::showText() {
 }
 
 void FileViewer::whileReading() {
-  platform::VirtualPc& pc = app_.pc;
+  platform::VirtualPc& pc = kit_.pc;
   if (!shownWhileReading_) {
     // What is known so far goes on the screen now: the line being read as
     // far as it is held, the rows below it once their starts are known.
@@ -307,7 +307,7 @@ void FileViewer::end() {
 
 void FileViewer::search() {
   Text text = searchText_;
-  if (app_.addition.promptBox("Search for: ", text, 31) || text.empty()) return;
+  if (addition_.promptBox("Search for: ", text, 31) || text.empty()) return;
   searchText_ = text;
   const std::string needle = decoder_->fileBytes(text);
   // From the top line on; a search again from the line the last one found
@@ -327,21 +327,21 @@ void FileViewer::search() {
 }
 
 void FileViewer::notFound() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.HidePointer();
   drawBottomFrame();
   const int width = static_cast<int>(NotFoundText.size());
   tk.PutTextAttr(Text(static_cast<size_t>(Hint.size()), DoubleHorizontal), g_.bottom(), 17, attribute_);
   tk.PutTextAttr(NotFoundText, g_.bottom(), g_.left + (g_.width + 2 - width) / 2, attribute_);
   tk.ShowPointer();
-  notFoundSince_ = app_.pc.timerTicks();
+  notFoundSince_ = kit_.pc.timerTicks();
 }
 
 void FileViewer::endNotFound() {
   notFoundSince_.reset();
-  app_.tk.HidePointer();
+  kit_.tk.HidePointer();
   drawBottomFrame();
-  app_.tk.ShowPointer();
+  kit_.tk.ShowPointer();
 }
 
 void FileViewer::readPage(uint64_t top, bool updateLongest, bool stopAtEnd) {

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
 #include "utilities/file_viewer_reader.h"
 #include "utilities/file_viewer_text.h"
 
 namespace shell {
 
-class Porticor;
+class CommandAddition;
 using Text = std::string;
 
 class FileViewer {
@@ -26,7 +28,8 @@ class FileViewer {
   static constexpr size_t MaxHeldLength = 32767;
 
   // `searchText` is what the search prompt offers, kept for the next search.
-  FileViewer(Porticor& app, Text& searchText) : app_(app), searchText_(searchText) {}
+  FileViewer(const WindowKit& kit, LoopServices& loop, CommandAddition& addition, Text& searchText)
+      : kit_(kit), loop_(loop), addition_(addition), searchText_(searchText) {}
   // Shows the file until Esc (the access error notice when it cannot be
   // opened or read).
   void view(const Text& name);
@@ -76,7 +79,9 @@ class FileViewer {
   bool atEndOfFile() const { return file_.atEnd(position_); }
   int height() const { return g_.height; }
 
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  CommandAddition& addition_;
   Text& searchText_;
   Geometry g_{};
   bool large_ = false;

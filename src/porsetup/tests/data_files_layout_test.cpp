@@ -4,8 +4,8 @@
 
 #include "porsetup/data_files_read.h"
 #include "porsetup/data_files_write.h"
-#include "shell/numeric_items.h"
-#include "shell/settings.h"
+#include "formats/numeric_items.h"
+#include "formats/settings.h"
 
 namespace {
 

@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/virtual_pc.h"
+
 namespace shell {
 
-class Porticor;
 using Text = std::string;
 
 // "launch menu=MENU option="Title" arguments="a" "b"": the menu, the
 // title as stored and each argument typed at a "*" line.
-void logLaunch(Porticor& app, const Text& title, const std::vector<Text>& arguments);
+void logLaunch(platform::VirtualPc& pc, const Text& menuName, const Text& title, const std::vector<Text>& arguments);
 // "refused password at GATE": never what was typed.
-void logRefusedPassword(Porticor& app, const Text& gate);
+void logRefusedPassword(platform::VirtualPc& pc, const Text& menuName, const Text& gate);
 
 }  // namespace shell

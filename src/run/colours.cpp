@@ -1,6 +1,6 @@
-#include "shell/colours.h"
+#include "run/colours.h"
 
-#include "shell/numeric_items.h"
+#include "formats/numeric_items.h"
 #include "toolkit/toolkit.h"
 
 namespace shell {

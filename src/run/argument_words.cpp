@@ -1,4 +1,4 @@
-#include "shell/argument_words.h"
+#include "run/argument_words.h"
 
 namespace shell {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/colours.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
 
 namespace shell {
 
-class Porticor;
 using Text = std::string;
 
 struct Notice {
@@ -20,6 +20,6 @@ struct Notice {
 
 // Shows the notice until a key (consumed) or a mouse button, with the clock
 // running; true when a button ended it.
-bool showNotice(Porticor& app, const Notice& notice);
+bool showNotice(const WindowKit& kit, LoopServices& loop, const Notice& notice);
 
 }  // namespace shell

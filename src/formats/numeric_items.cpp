@@ -1,4 +1,4 @@
-#include "shell/numeric_items.h"
+#include "formats/numeric_items.h"
 
 #include <cctype>
 

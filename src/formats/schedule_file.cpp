@@ -1,4 +1,4 @@
-#include "schedule/schedule_file.h"
+#include "formats/schedule_file.h"
 
 namespace shell {
 

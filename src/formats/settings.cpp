@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "formats/settings.h"
 
 #include <cstdint>
 #include <vector>

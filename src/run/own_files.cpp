@@ -1,4 +1,4 @@
-#include "shell/own_files.h"
+#include "run/own_files.h"
 
 #include "platform/dos_names.h"
 

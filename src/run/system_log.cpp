@@ -1,6 +1,6 @@
-#include "shell/system_log.h"
+#include "run/system_log.h"
 
-#include "shell/porticor.h"
+#include "toolkit/toolkit.h"
 
 namespace shell {
 
@@ -19,18 +19,17 @@ Text quoted(const Text& value) {
 
 }  // namespace
 
-void logLaunch(Porticor& app, const Text& title, const std::vector<Text>& arguments) {
-  Text event = "launch menu=" + app.settings.MenuName() + " option=" + quoted(toolkit::TrimRight(title));
+void logLaunch(platform::VirtualPc& pc, const Text& menuName, const Text& title, const std::vector<Text>& arguments) {
+  Text event = "launch menu=" + menuName + " option=" + quoted(toolkit::TrimRight(title));
   if (!arguments.empty()) {
     event += " arguments=";
     for (size_t i = 0; i < arguments.size(); ++i) event += (i ? " " : "") + quoted(arguments[i]);
   }
-  app.pc.host().systemLog(platform::LogTopic::Launch, event);
+  pc.host().systemLog(platform::LogTopic::Launch, event);
 }
 
-void logRefusedPassword(Porticor& app, const Text& gate) {
-  app.pc.host().systemLog(platform::LogTopic::RefusedPassword,
-                          "refused password at " + gate + " menu=" + app.settings.MenuName());
+void logRefusedPassword(platform::VirtualPc& pc, const Text& menuName, const Text& gate) {
+  pc.host().systemLog(platform::LogTopic::RefusedPassword, "refused password at " + gate + " menu=" + menuName);
 }
 
 }  // namespace shell

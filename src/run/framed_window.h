@@ -4,11 +4,11 @@
 // go, and the close of those that only wait for a key or a click.
 #include <string>
 
-#include "shell/colours.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
 
 namespace shell {
 
-class Porticor;
 using Text = std::string;
 
 struct FramedWindow {
@@ -22,11 +22,11 @@ struct FramedWindow {
 // Draws the window: its double frame in a pair of the colour table (growing
 // from the centre when the settings ask for exploding windows), the title
 // and the hint in that pair, then the shadow. The pair stays current.
-void drawFramedWindow(Porticor& app, Colour colours, const FramedWindow& window);
+void drawFramedWindow(const WindowKit& kit, Colour colours, const FramedWindow& window);
 
 // Shows the pointer and waits for a key or a mouse button, then puts back
 // the screen saved in the first buffer and, after a button, waits five
 // ticks; the idle time starts afresh, in the menu's colours.
-void closeFramedWindowOnKeyOrButton(Porticor& app);
+void closeFramedWindowOnKeyOrButton(const WindowKit& kit, LoopServices& loop);
 
 }  // namespace shell
