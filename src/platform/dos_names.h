@@ -14,6 +14,8 @@
 
 namespace platform {
 
+using codec::HostEncoding;
+
 class Host;
 
 // What a look-up learnt of the last name of its path, for a caller that
@@ -33,7 +35,9 @@ enum class LastName {
 // already taken, "~2", "~3", ... before the extension tell it apart.
 class NameTable {
  public:
-  explicit NameTable(const Host& host) : host_(host) {}
+  explicit NameTable(const Host& host) : host_(&host) {}
+  // For a program that looks at names as the PC does without running one.
+  explicit NameTable(HostEncoding encoding) : encoding_(encoding) {}
 
   // The host path a DOS path names, relative to `currentDir` unless it
   // starts at the root. Components that exist are matched case-insensitively
@@ -63,7 +67,7 @@ class NameTable {
     for (Listing& listing : listings_) listing.valid = false;
   }
 
-  codec::HostEncoding encoding() const;
+  HostEncoding encoding() const;
 
  private:
   // What was last read of a directory, kept while the directory is
@@ -83,7 +87,8 @@ class NameTable {
   Listing* listingRead(const std::string& hostDir);
   std::string matchComponent(const std::string& dir, const std::string& component, LastName& kind);
 
-  const Host& host_;
+  const Host* host_ = nullptr;
+  HostEncoding encoding_ = HostEncoding::Utf8;  // without a host
   // One for each directory looked into: the menu directory, the state
   // directory beside it, a directory of a file pattern.
   std::vector<Listing> listings_;

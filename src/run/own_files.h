@@ -13,7 +13,9 @@ const std::vector<std::string>& filesTheShellWrites();
 // Whether a name (with or without a directory) is one of the shell's data
 // files: a menu file, psw.men, param.men, colors.men, macro.men, auto.men.
 // Option passwords are stored in them as the file format has them, so a
-// locked session neither views nor lists them.
+// locked session neither views nor lists them: the files of these names in
+// the menu and state directories, by whatever name leads to them
+// (platform/file_guard.h).
 bool isShellDataFile(const std::string& name);
 
 }  // namespace shell

@@ -39,15 +39,16 @@ int FilePicker::directoryScan(const Text& spec, int capacity, bool quiet, std::v
   uint8_t attributes = NormalAndSystemFiles;
   int count = 0, error = 0;
   kit_.tk.ListDirectory(found, static_cast<size_t>(capacity), spec, attributes, 0, count, error);
-  // A locked session lists none of the shell's data files, nor a link to
-  // one, and the viewer, which looks a name up here, finds none to show.
+  // A locked session lists none of the files it never shows, whatever
+  // their names (file_guard.h), and the viewer, which looks a name up
+  // here, finds none of them to show.
   if (kit_.run.Kiosk) {
     Text directory, pattern;
     platform::splitDosPath(spec, directory, pattern);
     const platform::Dos& dos = kit_.pc.dos();
-    count -= static_cast<int>(std::erase_if(found, [&](const Text& name) {
-      return isShellDataFile(name) || isShellDataFile(dos.finalName(directory + name));
-    }));
+    const platform::FileGuard guard = dos.fileGuard(isShellDataFile);
+    count -= static_cast<int>(
+        std::erase_if(found, [&](const Text& name) { return dos.refuses(guard, directory + name); }));
   }
   names.assign(1, "");
   names.insert(names.end(), found.begin(), found.end());

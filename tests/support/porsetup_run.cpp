@@ -1,4 +1,4 @@
-#include "porsetup_test_support.h"
+#include "porsetup_run.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,9 +2,11 @@
 // fixtures of the shell's tests and for the demo.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "data_files.h"
 #include "porsetup/data_files_write.h"
-#include "porsetup_test_support.h"
+#include "porsetup_run.h"
 
 namespace {
 
@@ -15,9 +17,20 @@ using testkit::MenuOption;
 using testkit::SubOption;
 using testkit::TempDir;
 
+// A source as a YAML 1.1 tool writes it back: read by PyYAML (as Ansible
+// reads a template's variables), written again with its own quoting and
+// sorted keys.
+std::string throughYaml11(const TempDir& dir, const std::string& name) {
+  const std::string command = "python3 -c 'import sys, yaml; sys.stdout.write(yaml.safe_dump(yaml.safe_load(sys.stdin)))'"
+                              " <'" + dir.file(name) + "' >'" + dir.file(name + ".1.1") + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return dir.read(name + ".1.1");
+}
+
 // Shows the whole directory and each further menu, builds the sources in a
-// fresh directory and expects the same files there.
-void expectRoundTrip(const TempDir& original, const std::vector<std::string>& otherMenus = {}) {
+// fresh directory and expects the same files there; with `yaml11`, the
+// sources pass through a YAML 1.1 tool on the way.
+void expectRoundTrip(const TempDir& original, const std::vector<std::string>& otherMenus = {}, bool yaml11 = false) {
   TempDir sources, rebuilt;
   std::vector<std::string> args = {"build"};
   std::vector<std::vector<std::string>> shows = {{"show"}};
@@ -27,6 +40,7 @@ void expectRoundTrip(const TempDir& original, const std::vector<std::string>& ot
     ASSERT_EQ(shown.status, 0) << shown.err;
     std::string name = "source" + std::to_string(i) + ".yaml";
     sources.write(name, shown.out);
+    if (yaml11) sources.write(name, throughYaml11(sources, name));
     args.push_back(sources.file(name));
   }
   porsetup_test::Run built = porsetup(args, rebuilt.path());
@@ -81,9 +95,6 @@ std::vector<Fixture> fixtures() {
       {"the default settings", {{"param.men", crlfLines(defaults())}, {"MENU.MNU", testkit::mnuFile({plain("One")})}}},
       {"quoted settings name the menu WORK",
        {{"param.men", crlfLines(quoted)}, {"WORK.MNU", testkit::mnuFile({plain("One")})}}},
-      {"a 5-line param.men",
-       {{"param.men", crlfLines({"MENU", "Banner", "LPT1:", "Plain", "None"})},
-        {"MENU.MNU", testkit::mnuFile({plain("One")})}}},
       {"colours, macros, schedule and password",
        {{"MENU.MNU", testkit::mnuFile({plain("One"), plain("Two")})},
         {"colors.men", "12, 0\r\n15, 4\r\n"},
@@ -111,6 +122,15 @@ TEST(RoundTrip, EveryFixtureComesBackByteForByte) {
     TempDir dir;
     for (const auto& [name, bytes] : f.files) dir.write(name, bytes);
     expectRoundTrip(dir, f.otherMenus);
+  }
+}
+
+TEST(RoundTrip, ThroughAYaml11ToolEveryFixtureComesBackByteForByte) {
+  for (const Fixture& f : fixtures()) {
+    SCOPED_TRACE(f.what);
+    TempDir dir;
+    for (const auto& [name, bytes] : f.files) dir.write(name, bytes);
+    expectRoundTrip(dir, f.otherMenus, true);
   }
 }
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "data_files.h"
-#include "porsetup_test_support.h"
+#include "porsetup_run.h"
 
 namespace {
 
@@ -77,6 +77,68 @@ TEST(SourceErrors, NameFileLineAndFieldExitOneAndWriteNothing) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(c.where), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(filesOf(dir.path()), before);
+  }
+}
+
+// What the shell would silently ignore or get wrong: each trap an error at
+// its line, every error of the run reported, exit status 1, nothing written.
+TEST(SourceErrors, EveryTrapOfTheRunIsReportedAndNothingIsWritten) {
+  struct Trap {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> sources;  // name, text
+    std::string errors;                                         // the whole of stderr
+  };
+  const std::string one = "options:\n  - title: One\n";
+  const Trap traps[] = {
+      {"a password on a title without \"+\"",
+       {{"menu.yaml", "options:\n  - title: Admin\n    password: secret\n  - title: -Sub\n    password: s\n"
+                      "    suboptions:\n      - title: Child\n        password: c\n      - title: +Asked\n"
+                      "        password: a\n  - title: -+Asked too\n    password: b\n"}},
+       "menu.yaml:3: option 1 (key 1) password: the shell never asks for this password: the title does not begin "
+       "with \"+\" (and PasswordAll is not Yes), so the option runs without it\n"
+       "menu.yaml:5: option 2 (key 2) password: the shell never asks for this password: the title does not begin "
+       "with \"+\" (and PasswordAll is not Yes), so the option runs without it\n"
+       "menu.yaml:8: option 2 (key 2) sub-option 1 password: the shell never asks for this password: the title does "
+       "not begin with \"+\" (and PasswordAll is not Yes), so the option runs without it\n"},
+      {"a yes/no setting that is neither",
+       {{"menu.yaml", "settings:\n  ShowClock: maybe\n  BlankType: Blank\n" + one}},
+       "menu.yaml:2: settings ShowClock: \"maybe\" is none of \"Yes\", \"No\" (in any letters, or true, false)\n"
+       "menu.yaml:3: settings BlankType: \"Blank\" is none of \"Message\", \"Program\", \"None\" (in any letters)\n"},
+      {"colours outside their range",
+       {{"menu.yaml", "colours:\n  MenuColours: [32, 0]\n  KeyLabelColours: [15, 8]\n" + one}},
+       "menu.yaml:2: colours MenuColours: foreground 32 is outside 0-31\n"
+       "menu.yaml:3: colours KeyLabelColours: background 8 is outside 0-7\n"},
+      {"an unterminated quote", {{"menu.yaml", "options:\n  - title: \"Unclosed\n"}},
+       "menu.yaml:2: option 1 (key 1) title: the quote \" opened here is never closed\n"},
+      {"a delay that is no number", {{"menu.yaml", "settings:\n  BlankDelay: soon\n" + one}},
+       "menu.yaml:2: settings BlankDelay: \"soon\" is no number of seconds from 0 to 32767\n"},
+      {"every mistake of two sources",
+       {{"menu.yaml", "settings:\n  RebootLock: nope\noptions:\n  - title: abcdefghijklmnopqrstuvwxyz\n"
+                      "    descripton: x\n"},
+        {"more.yaml", "menu: MORE\noptions:\n  - title: 'Unclosed\n"}},
+       "menu.yaml:2: settings RebootLock: \"nope\" is none of \"Yes\", \"No\" (in any letters, or true, false)\n"
+       "menu.yaml:4: option 1 (key 1) title: \"abcdefghijklmnopqrstuvwxyz\" is 26 characters long; at most 25 fit\n"
+       "menu.yaml:5: option 1 (key 1): unknown key \"descripton\"; known here: commands description password "
+       "suboptions title\n"
+       "more.yaml:3: option 1 (key 1) title: the quote ' opened here is never closed\n"},
+  };
+  for (const Trap& t : traps) {
+    SCOPED_TRACE(t.what);
+    TempDir dir;
+    dir.write("MENU.MNU", testkit::mnuFile({{"Old", {"old"}, "", ""}}));
+    std::vector<std::string> args = {"build"};
+    for (const auto& [name, text] : t.sources) {
+      dir.write(name, text);
+      args.push_back(dir.file(name));
+    }
+    auto before = filesOf(dir.path());
+    porsetup_test::Run run = porsetup(args, dir.path());
+    EXPECT_EQ(run.status, 1);
+    std::string errors = run.err;
+    for (size_t at; (at = errors.find(dir.path() + "/")) != std::string::npos;) errors.erase(at, dir.path().size() + 1);
+    EXPECT_EQ(errors, t.errors);
+    EXPECT_EQ(run.out, "");
     EXPECT_EQ(filesOf(dir.path()), before);
   }
 }

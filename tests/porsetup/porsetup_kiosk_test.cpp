@@ -1,10 +1,11 @@
 // porsetup --kiosk: the starter menu of a locked session, and porsetup's
 // --version.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "data_files.h"
 #include "porsetup/data_files_read.h"
-#include "porsetup_test_support.h"
+#include "porsetup_run.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ TEST(KioskMenu, IsWrittenAndBuiltWithoutAQuestionAndOffersNoEditorOrInstaller) {
   ASSERT_TRUE(files.count("MENU.MNU"));
   EXPECT_TRUE(files.count("menu.yaml"));
   EXPECT_TRUE(files.count("param.men"));
+  // The source holds the menu's passwords: its owner's alone.
+  struct stat source {};
+  ASSERT_EQ(stat((dir + "/menu.yaml").c_str(), &source), 0);
+  EXPECT_EQ(source.st_mode & 07777, 0600u);
   const std::string& mnu = files.at("MENU.MNU");
   for (size_t at = 0; at + menufiles::MnuRecordLength <= mnu.size(); at += menufiles::MnuRecordLength) {
     const menufiles::MenuOption o = menufiles::mnuFields(mnu.substr(at, menufiles::MnuRecordLength));

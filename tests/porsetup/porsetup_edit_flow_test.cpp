@@ -7,7 +7,7 @@
 
 #include "data_files.h"
 #include "edit_flow.h"
-#include "porsetup_test_support.h"
+#include "porsetup_run.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 // porsetup check: what the shell will make of the files, said plainly.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "data_files.h"
 #include "porsetup/data_files_write.h"
-#include "porsetup_test_support.h"
+#include "porsetup_run.h"
 
 namespace {
 
@@ -124,6 +126,20 @@ TEST(Check, ShowThenBuildPutsTheSubOptionGroupsInOrder) {
             testkit::mn2File({sub("-A", "a1"), sub("-A", "a2"), sub("-B", "b1"), sub("-B", "b2")}));
   porsetup_test::Run run = porsetup({"check"}, dir.path());
   EXPECT_EQ(run.status, 0) << run.out;
+}
+
+TEST(Check, AViewedFileIsFoundAsTheViewerFindsIt) {
+  // Names on disk in UTF-8, as the viewer sees them under a UTF-8 locale.
+  ::setenv("LC_ALL", "C.UTF-8", 1);
+  TempDir dir;
+  dir.write("caf\xC3\xA9.txt", "x");
+  dir.write("menu.yaml", "settings: {}\noptions:\n  - title: Read\n    commands: ['%caf\xC3\xA9.txt']\n"
+                         "  - title: Other letters\n    commands: ['%CAF\xC3\xA9.TXT']\n");
+  ASSERT_EQ(porsetup({"build", dir.file("menu.yaml")}, dir.path()).status, 0);
+  porsetup_test::Run run = porsetup({"check"}, dir.path());
+  ::unsetenv("LC_ALL");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out, "porsetup: no problems found.\n");
 }
 
 TEST(Check, TheDemoHasNothingToReport) {
