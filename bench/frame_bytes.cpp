@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "codec/cp437.h"
 #include "platform/sim_host.h"
 #include "platform/terminal/screen_writer.h"
 #include "platform/virtual_pc.h"
@@ -139,7 +139,7 @@ size_t minimalBytes(const std::optional<Frame>& shown, const Frame& frame, const
         }
       }
       std::string glyph;
-      platform::appendUtf8(glyph, platform::cp437ToUnicode(cell.character));
+      codec::appendUtf8(glyph, codec::cp437ToUnicode(cell.character));
       int run = 1;
       while (c + run <= ScreenCols && frame.at(r, c + run) == cell && !alike(cell, before->at(r, c + run))) ++run;
       size_t copies = (run - 1) * glyph.size();

@@ -2,13 +2,14 @@
 // chromix's own small graphics platform: the mode
 // record, an indexed framebuffer at the mode's resolution with clear and a
 // clipped straight line, the EGA/VGA and CGA colours, the graphics services a
-// display offers the program, and the uniform random source.
-//
-// Nothing here is shared with porticor.
+// display offers the program, and the uniform random source. The sixteen
+// colours are the terminal layer's.
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "terminal/colours.h"
 
 namespace chromix {
 
@@ -28,10 +29,7 @@ inline constexpr Mode Mode1{1, 320, 200, 4};     // CGA mode 04h
 inline constexpr Mode Mode2{2, 640, 200, 1};     // CGA mode 06h
 
 // An RGB colour, 8 bits a channel.
-struct Rgb {
-  uint8_t r = 0, g = 0, b = 0;
-  bool operator==(const Rgb&) const = default;
-};
+using terminal::Rgb;
 
 // The sixteen colours of the EGA/VGA text and 16-colour graphics modes, with
 // their standard RGB values (0 black ... 6 brown ... 15 white).

@@ -8,7 +8,6 @@
 #include "graphics.h"
 #include "program.h"
 #include "screen_display.h"
-#include "signals.h"
 #include "terminal.h"
 #include "version/usage_error.h"
 #include "version/version.h"
@@ -27,7 +26,6 @@ int main(int argc, char** argv) {
     return std::puts("usage: chromix [--version | -h | --help]\nDraws mirrored colour-line patterns until a key is "
                      "pressed:\nin a window with a display server, else in the terminal.") < 0;
   }
-  chromix::signals::install();
   std::unique_ptr<chromix::Presenter> presenter;
 #ifdef CHROMIX_HAVE_SDL2
   presenter = chromix::WindowPresenter::create();

@@ -1,4 +1,10 @@
 #pragma once
+// chromix (src/chromix), the colour-line graphics program that the shell
+// may use as its blank program: the pattern (this file), its small graphics
+// platform (graphics.h), its pacing, and its two screens, a window
+// (window.h) or the terminal, drawn in half-block cells (terminal.h) on the
+// terminal layer and the codec. It shares nothing else with the shell.
+//
 // The colour-line program itself: the start
 // with the mode fallback 12 -> 9 -> 1 -> 2, the palette selection in mode 1,
 // the seeding, and the pattern loop over the two point tables.

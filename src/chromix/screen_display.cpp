@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "signals.h"
-
 namespace chromix {
 
 bool FramebufferDisplay::setMode(const Mode& mode) {
@@ -28,7 +26,7 @@ bool FramebufferDisplay::selectPalette(int background, int palette) {
 
 namespace {
 
-// Sleeps until a moment of the steady clock, cut short by a signal.
+// Sleeps until a moment of the steady clock.
 void sleepUntil(Pacer::Clock::time_point when) {
   const auto since = when.time_since_epoch();
   const auto secs = std::chrono::duration_cast<std::chrono::seconds>(since);
@@ -38,7 +36,6 @@ void sleepUntil(Pacer::Clock::time_point when) {
   ts.tv_nsec = static_cast<long>(nanos.count());
   // steady_clock is CLOCK_MONOTONIC with libstdc++.
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-    if (signals::pending()) return;
   }
 }
 
@@ -80,14 +77,11 @@ void ScreenDisplay::show() {
 void ScreenDisplay::endFrame() {
   show();
   presenter_->poll();
-  checkSignals();
   sleepUntil(pacer_.deadline());
-  checkSignals();
   pacer_.frameShown(Pacer::Clock::now());
 }
 
 bool ScreenDisplay::readKey() {
-  checkSignals();
   if (!presenter_) return false;
   presenter_->poll();
   return presenter_->takeKey();
@@ -101,13 +95,6 @@ void ScreenDisplay::printLine(std::string_view text) {
 
 void ScreenDisplay::close() {
   if (presenter_) presenter_->close();
-}
-
-void ScreenDisplay::checkSignals() {
-  if (const int signal = signals::pending()) {
-    close();
-    signals::terminate(signal);
-  }
 }
 
 }  // namespace chromix

@@ -79,7 +79,6 @@ class ScreenDisplay : public FramebufferDisplay {
  private:
   void show();
   void endFrame();
-  void checkSignals();
 
   Presenter* presenter_;
   Pacer pacer_;

@@ -1,37 +1,20 @@
 #include "terminal.h"
 
-#include <fcntl.h>
-#include <langinfo.h>
-#include <poll.h>
-#include <strings.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
-#include "signals.h"
-#include "terminfo.h"
+#include "codec/cp437.h"
+#include "codec/host_text.h"
+#include "terminal/terminfo.h"
 
 namespace chromix {
 
-ColourDepth colourDepth(const char* noColor, const char* colorTerm, int terminfoColours) {
-  if (noColor && *noColor) return ColourDepth::Mono;
-  if (colorTerm && (std::strcmp(colorTerm, "truecolor") == 0 || std::strcmp(colorTerm, "24bit") == 0))
-    return ColourDepth::TrueColour;
-  if (terminfoColours >= 256) return ColourDepth::Indexed256;
-  if (terminfoColours >= 16) return ColourDepth::Sixteen;
-  if (terminfoColours >= 8) return ColourDepth::Eight;
-  return ColourDepth::Mono;
-}
-
 bool depthShows(ColourDepth depth, const Mode& mode) {
   switch (depth) {
-    case ColourDepth::Mono:
+    case ColourDepth::Monochrome:
       return mode.number == 2;
     case ColourDepth::Eight:
       return mode.number == 1 || mode.number == 2;
@@ -42,79 +25,15 @@ bool depthShows(ColourDepth depth, const Mode& mode) {
 
 namespace {
 
-// EGA bit order is blue 1, green 2, red 4; ANSI's is red 1, green 2, blue 4.
-int ansiBase(uint8_t ega) { return ((ega & 1) << 2) | (ega & 2) | ((ega & 4) >> 2); }
-
-constexpr int CubeLevels[6] = {0, 95, 135, 175, 215, 255};
-
-int squaredDistance(Rgb a, int r, int g, int b) {
-  const int dr = a.r - r, dg = a.g - g, db = a.b - b;
-  return dr * dr + dg * dg + db * db;
-}
-
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-constexpr uint32_t Space = 0x20, UpperHalf = 0x2580, LowerHalf = 0x2584, FullBlock = 0x2588;
+// The half-blocks are code page 437's (DFh, DCh, DBh).
+const uint32_t Space = 0x20, UpperHalf = codec::cp437ToUnicode(0xDF), LowerHalf = codec::cp437ToUnicode(0xDC),
+               FullBlock = codec::cp437ToUnicode(0xDB);
 
 }  // namespace
 
-int nearestXterm256(Rgb colour) {
-  int best = 16, bestDistance = 1 << 30;
-  for (int r = 0; r < 6; ++r)
-    for (int g = 0; g < 6; ++g)
-      for (int b = 0; b < 6; ++b) {
-        const int d = squaredDistance(colour, CubeLevels[r], CubeLevels[g], CubeLevels[b]);
-        if (d < bestDistance) bestDistance = d, best = 16 + 36 * r + 6 * g + b;
-      }
-  for (int k = 0; k < 24; ++k) {
-    const int v = 8 + 10 * k;
-    const int d = squaredDistance(colour, v, v, v);
-    if (d < bestDistance) bestDistance = d, best = 232 + k;
-  }
-  return best;
-}
-
-std::string colourParameters(ColourDepth depth, uint8_t ega, bool background) {
-  ega &= 15;
-  switch (depth) {
-    case ColourDepth::TrueColour: {
-      const Rgb c = EgaColours[ega];
-      return std::string(background ? "48;2;" : "38;2;") + std::to_string(c.r) + ";" +
-             std::to_string(c.g) + ";" + std::to_string(c.b);
-    }
-    case ColourDepth::Indexed256:
-      return std::string(background ? "48;5;" : "38;5;") + std::to_string(nearestXterm256(EgaColours[ega]));
-    case ColourDepth::Sixteen: {
-      const bool bright = (ega & 8) != 0;
-      const int base = background ? (bright ? 100 : 40) : (bright ? 90 : 30);
-      return std::to_string(base + ansiBase(ega));
-    }
-    case ColourDepth::Eight:
-      return std::to_string((background ? 40 : 30) + ansiBase(ega));
-    case ColourDepth::Mono:
-      break;
-  }
-  return {};
-}
-
-bool takesUtf8(const char* codeset, int terminfoU8) {
-  return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0) && terminfoU8 != 0;
-}
-
 Glyphs glyphsFor(bool utf8, ColourDepth depth) {
   if (utf8) return Glyphs::HalfBlocks;
-  return depth == ColourDepth::Mono ? Glyphs::Ascii : Glyphs::Blanks;
+  return depth == ColourDepth::Monochrome ? Glyphs::Ascii : Glyphs::Blanks;
 }
 
 CellLayout layoutFor(int cols, int rows, int perCell) {
@@ -152,8 +71,8 @@ void TerminalCanvas::configure(int cols, int rows, ColourDepth depth, Glyphs gly
   pending_.assign(static_cast<size_t>(layout_.width) * layout_.heightHalves, 0);
   encodedAll_ = false;
   for (uint8_t ega = 0; ega < 16; ++ega) {
-    foreground_[ega] = colourParameters(depth, ega, false);
-    background_[ega] = colourParameters(depth, ega, true);
+    foreground_[ega] = terminal::foregroundParameter(ega, depth);
+    background_[ega] = terminal::backgroundParameter(ega, depth);
   }
   frameWidth_ = frameHeight_ = -1;
 }
@@ -282,7 +201,7 @@ TerminalCanvas::Cell TerminalCanvas::cellFor(const Palette& palette, int col, in
     cell.inverse = top && bottom;
     return cell;
   }
-  if (depth_ == ColourDepth::Mono) {
+  if (depth_ == ColourDepth::Monochrome) {
     cell.glyph = top ? (bottom ? FullBlock : UpperHalf) : (bottom ? LowerHalf : Space);
     return cell;
   }
@@ -347,7 +266,7 @@ void TerminalCanvas::encode(const Palette& palette, std::string& out, bool full)
         inverse = cell.inverse;
       }
       if (!params.empty()) out += "\x1b[" + params + "m";
-      appendUtf8(out, cell.glyph);
+      codec::appendUtf8(out, cell.glyph);
       shown = cell;
       curRow = r;
       curCol = c + 1;
@@ -361,9 +280,9 @@ void TerminalCanvas::encode(const Palette& palette, std::string& out, bool full)
 // ---------------------------------------------------------------------------
 // TerminalPresenter
 
-std::unique_ptr<TerminalPresenter> TerminalPresenter::create() {
-  if (!isatty(STDOUT_FILENO)) return nullptr;
-  const TerminfoFacts facts = queryTerminfo(STDOUT_FILENO);
+std::unique_ptr<TerminalPresenter> TerminalPresenter::create() try {
+  if (!terminal::Tty::outputIsTerminal()) return nullptr;
+  const terminal::TerminalFacts facts = terminal::readTerminfo(codec::localeEncoding());
   int colours = facts.colours;
   if (facts.known) {
     if (!facts.canAddress) return nullptr;  // a dumb or hardcopy terminal
@@ -374,106 +293,49 @@ std::unique_ptr<TerminalPresenter> TerminalPresenter::create() {
   }
   const ColourDepth depth = colourDepth(std::getenv("NO_COLOR"), std::getenv("COLORTERM"), colours);
   // The characters the terminal takes are those of the locale's codeset.
-  setlocale(LC_CTYPE, "");
-  const Glyphs glyphs = glyphsFor(takesUtf8(nl_langinfo(CODESET), facts.u8), depth);
-  int in = -1;
-  bool owns = false;
-  if (isatty(STDIN_FILENO)) {
-    in = STDIN_FILENO;
-  } else {
-    in = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    owns = in >= 0;
-  }
-  return std::make_unique<TerminalPresenter>(in, STDOUT_FILENO, owns, depth, glyphs);
+  const Glyphs glyphs = glyphsFor(facts.utf8, depth);
+  return std::make_unique<TerminalPresenter>(depth, glyphs);
+} catch (const std::exception&) {  // the terminal's modes cannot be read
+  return nullptr;
 }
 
-TerminalPresenter::TerminalPresenter(int inFd, int outFd, bool ownsIn, ColourDepth depth, Glyphs glyphs)
-    : in_(inFd), out_(outFd), ownsIn_(ownsIn), depth_(depth), glyphs_(glyphs) {}
+// Alternate screen; cursor hidden, attributes reset, screen cleared. SIGINT
+// ends chromix as SIGTERM does; Ctrl-C is a key like any other.
+TerminalPresenter::TerminalPresenter(ColourDepth depth, Glyphs glyphs)
+    : depth_(depth),
+      glyphs_(glyphs),
+      tty_("\x1b[?1049h", "\x1b[?1049l", "\x1b[?25l\x1b[0m\x1b[H\x1b[2J", "\x1b[0m\x1b[?25h",
+           terminal::Tty::Interrupt::Ends, terminal::Tty::Keys::AnyTerminal) {}
 
-TerminalPresenter::~TerminalPresenter() {
-  close();
-  if (ownsIn_ && in_ >= 0) ::close(in_);
-}
+TerminalPresenter::~TerminalPresenter() { close(); }
 
 bool TerminalPresenter::open(const Mode&) {
-  if (!active_) {
-    haveSaved_ = in_ >= 0 && tcgetattr(in_, &saved_) == 0;
-    if (haveSaved_) {
-      termios raw = saved_;
-      // Keys one at a time, unechoed, none of them a signal or flow control:
-      // Ctrl-C is a key like any other and ends the program normally.
-      raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-      raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
-      raw.c_cc[VMIN] = 0;
-      raw.c_cc[VTIME] = 0;
-      tcsetattr(in_, TCSANOW, &raw);
-    }
-    // Alternate screen, cursor hidden, attributes reset, screen cleared.
-    write("\x1b[?1049h\x1b[?25l\x1b[0m\x1b[H\x1b[2J");
-    active_ = true;
-  }
+  tty_.takeOver();
   configureFromSize();
   return true;
 }
 
 void TerminalPresenter::configureFromSize() {
-  winsize size{};
-  int cols = 80, rows = 24;
-  if (ioctl(out_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    cols = size.ws_col;
-    rows = size.ws_row;
-  }
-  canvas_.configure(cols, rows, depth_, glyphs_);
+  const terminal::Tty::Size size = tty_.size();
+  canvas_.configure(size.cols, size.rows, depth_, glyphs_);
 }
 
 void TerminalPresenter::present(const Framebuffer& frame, const Palette& palette, const FrameChanges& changes) {
-  if (!active_) return;
+  if (!tty_.ours()) return;
   bool full = false;
-  if (signals::takeResize()) {
+  if (terminal::Tty::resized()) {
     configureFromSize();
     full = true;
   }
   buffer_.clear();
   canvas_.sample(frame, changes);  // all of it after a new size
   canvas_.encode(palette, buffer_, full);
-  write(buffer_);
+  tty_.write(buffer_);
 }
 
-bool TerminalPresenter::takeKey() {
-  if (in_ < 0) return false;
-  auto waiting = [this] {
-    pollfd p{in_, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
-  };
-  if (!waiting()) return false;
-  char bytes[256];
-  if (::read(in_, bytes, sizeof bytes) <= 0) return false;
-  // The whole key (an escape sequence is several bytes) is consumed.
-  while (waiting() && ::read(in_, bytes, sizeof bytes) > 0) {
-  }
-  return true;
-}
+// The whole key (an escape sequence is several bytes) is consumed.
+bool TerminalPresenter::takeKey() { return tty_.ours() && !tty_.read().empty(); }
 
-void TerminalPresenter::close() {
-  if (!active_) return;
-  active_ = false;
-  // Attributes reset, cursor shown, alternate screen left.
-  write("\x1b[0m\x1b[?25h\x1b[?1049l");
-  if (haveSaved_) tcsetattr(in_, TCSAFLUSH, &saved_);
-}
-
-void TerminalPresenter::write(const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(out_, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;  // the terminal is gone
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-}
+void TerminalPresenter::close() { tty_.release(); }
 
 }  // namespace chromix

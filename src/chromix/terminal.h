@@ -1,10 +1,9 @@
 #pragma once
 // The terminal as chromix's screen: the framebuffer scaled down into
 // half-block cells (two picture rows a character cell), drawn in 24-bit
-// colour or the best the terminal has, on the alternate screen, and the
-// terminal given back at the end.
-#include <termios.h>
-
+// colour or the best the terminal has, on the alternate screen. The
+// terminal itself (raw mode, its restore on every signal, terminfo, the
+// colours) is the terminal layer's.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,28 +12,22 @@
 
 #include "graphics.h"
 #include "screen_display.h"
+#include "terminal/colours.h"
+#include "terminal/tty.h"
 
 namespace chromix {
 
-enum class ColourDepth { Mono, Eight, Sixteen, Indexed256, TrueColour };
+using terminal::ColourDepth;
 
-// The depth from the environment and terminfo: NO_COLOR (set and not empty)
-// or fewer than 8 colours is Mono; COLORTERM "truecolor" or "24bit" is
-// TrueColour; otherwise terminfo's colour count decides. `terminfoColours`
-// is -1 when unknown.
-ColourDepth colourDepth(const char* noColor, const char* colorTerm, int terminfoColours);
+// The depth from the environment and terminfo (terminal::chooseColourDepth);
+// for chromix an empty NO_COLOR does not count.
+inline ColourDepth colourDepth(const char* noColor, const char* colorTerm, int terminfoColours) {
+  return terminal::chooseColourDepth(noColor && *noColor, colorTerm, terminfoColours);
+}
 
 // The modes a terminal of a depth shows: 16 or more colours all four, 8
 // colours modes 1 and 2, monochrome mode 2 only.
 bool depthShows(ColourDepth depth, const Mode& mode);
-
-// The SGR parameters that set the foreground (or background) to an EGA
-// colour at a depth, e.g. "38;2;170;85;0", "38;5;130", "33", "93". Empty for
-// Mono.
-std::string colourParameters(ColourDepth depth, uint8_t ega, bool background);
-
-// The xterm 256-colour index (16-255, cube or grey ramp) nearest to a colour.
-int nearestXterm256(Rgb colour);
 
 // What the cells are drawn with. The half-block characters (two picture
 // rows a cell) need UTF-8; without it a cell is a coloured blank (one
@@ -43,12 +36,7 @@ int nearestXterm256(Rgb colour);
 // terminal shows.
 enum class Glyphs { HalfBlocks, Blanks, Ascii };
 
-// Whether the terminal takes UTF-8: the locale's codeset
-// (nl_langinfo(CODESET), null when unknown) is UTF-8 and the terminal's
-// terminfo entry does not say otherwise (U8#0, `terminfoU8`; -1 when the
-// entry has no U8).
-bool takesUtf8(const char* codeset, int terminfoU8);
-// The glyphs at a depth.
+// The glyphs at a depth, on a terminal that takes UTF-8 or not.
 Glyphs glyphsFor(bool utf8, ColourDepth depth);
 
 // Where the picture lies in a terminal of cols x rows cells, counted in
@@ -101,7 +89,7 @@ class TerminalCanvas {
   void resample(const Framebuffer& frame, int u, int v);
 
   CellLayout layout_;
-  ColourDepth depth_ = ColourDepth::Mono;
+  ColourDepth depth_ = ColourDepth::Monochrome;
   Glyphs glyphs_ = Glyphs::HalfBlocks;
   std::vector<uint8_t> halves_;
   std::vector<Cell> shown_;
@@ -121,9 +109,10 @@ class TerminalCanvas {
 class TerminalPresenter : public Presenter {
  public:
   // A presenter when standard output is a terminal, else null. Depth from
-  // the environment and terminfo, glyphs from the locale.
+  // the environment and terminfo, glyphs from the locale; keys from
+  // standard input, or the controlling terminal when that is not one.
   static std::unique_ptr<TerminalPresenter> create();
-  TerminalPresenter(int inFd, int outFd, bool ownsIn, ColourDepth depth, Glyphs glyphs);
+  TerminalPresenter(ColourDepth depth, Glyphs glyphs);
   ~TerminalPresenter() override;
 
   ColourDepth depth() const { return depth_; }
@@ -141,15 +130,10 @@ class TerminalPresenter : public Presenter {
 
  private:
   void configureFromSize();
-  void write(const std::string& text);
 
-  int in_, out_;
-  bool ownsIn_;
   ColourDepth depth_;
   Glyphs glyphs_;
-  bool active_ = false;
-  bool haveSaved_ = false;  // the terminal settings could be read
-  termios saved_{};
+  terminal::Tty tty_;
   TerminalCanvas canvas_;
   std::string buffer_;
 };

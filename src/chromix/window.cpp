@@ -47,7 +47,8 @@ bool startVideo() {
 
 std::unique_ptr<WindowPresenter> WindowPresenter::create() {
   if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return nullptr;
-  // chromix answers SIGINT and SIGTERM itself (signals.h).
+  // SIGINT and SIGTERM end chromix with their default action (the display
+  // server closes the window), so that the exit status tells the truth.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Stay on screen when another window takes the focus.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

@@ -165,7 +165,7 @@ Dos::Dos(VirtualPc& pc, std::string currentDirectory)
 
 std::string Dos::hostPath(const std::string& dosName) const { return names_.hostPathFor(dir_, dosName); }
 
-std::string Dos::hostCommand(const std::string& text) const { return cp437ToHost(text, names_.encoding()); }
+std::string Dos::hostCommand(const std::string& text) const { return codec::cp437ToHost(text, names_.encoding()); }
 
 std::string Dos::hostArgument(const std::string& word) const { return names_.hostWord(word); }
 
@@ -389,7 +389,7 @@ SearchResult Dos::findFirst(const std::string& spec, uint8_t searchAttributes, S
   for (const std::string& n : names) {
     // A name with a control character in it (a newline, ESC) is not
     // listed: it could not be shown, typed or passed on as the name it is.
-    if (holdsControlCharacter(n, encoding)) continue;
+    if (codec::holdsControlCharacter(n, encoding)) continue;
     std::string dosName = names_.dosName(hostDir, n);
     if (!dosWildcardMatch(pattern, dosName)) continue;
     std::string full = hostDir + "/" + n;

@@ -85,7 +85,7 @@ const std::vector<std::string>* NameTable::readDirectory(const std::string& host
   const HostEncoding hostEncoding = encoding();
   for (const std::string& n : fresh.names) {
     bool exact;
-    const std::string dos = hostToCp437(n, hostEncoding, exact);
+    const std::string dos = codec::hostToCp437(n, hostEncoding, exact);
     if (exact) fresh.byFoldedName.emplace(folded(dos), n);
   }
   Listing* kept = listingRead(hostDir);
@@ -115,7 +115,7 @@ const NameTable::Listing* NameTable::listingOf(const std::string& hostDir) {
 
 std::string NameTable::dosName(const std::string& hostDir, const std::string& hostName) {
   bool exact;
-  const std::string dos = hostToCp437(hostName, encoding(), exact);
+  const std::string dos = codec::hostToCp437(hostName, encoding(), exact);
   if (exact) return dos;
   const Listing* in = listingRead(hostDir);
   for (int n = 1;; ++n) {
@@ -130,7 +130,7 @@ std::string NameTable::dosName(const std::string& hostDir, const std::string& ho
 std::string NameTable::matchComponent(const std::string& dir, const std::string& component, LastName& kind) {
   kind = LastName::Unknown;
   if (component == "." || component == "..") return component;
-  const std::string host = cp437ToHost(component, encoding());
+  const std::string host = codec::cp437ToHost(component, encoding());
   struct stat st;
   const std::string exact = (dir.empty() ? std::string() : dir + "/") + host;
   if (::lstat(exact.c_str(), &st) == 0) {
@@ -156,7 +156,7 @@ std::string NameTable::hostWord(const std::string& word) const {
     while (end < word.size() && !isSeparator(word[end])) ++end;
     const std::string component = word.substr(i, end - i);
     const auto remembered = component.empty() ? remembered_.end() : remembered_.find(folded(component));
-    host += remembered != remembered_.end() ? remembered->second : cp437ToHost(component, encoding());
+    host += remembered != remembered_.end() ? remembered->second : codec::cp437ToHost(component, encoding());
     if (end < word.size()) host += word[end];
     i = end + 1;
   }

@@ -10,9 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/host_text.h"
+#include "codec/host_text.h"
 
 namespace platform {
+
+using codec::HostEncoding;
 
 class Host;
 

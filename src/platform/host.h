@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_text.h"
+#include "codec/host_text.h"
 
 namespace platform {
+
+using codec::HostEncoding;
 
 class VirtualPc;
 
@@ -62,7 +64,7 @@ class Host {
   // The encoding of the host's names and command lines: the locale's,
   // looked up once.
   virtual HostEncoding textEncoding() const {
-    static const HostEncoding encoding = localeEncoding();
+    static const HostEncoding encoding = codec::localeEncoding();
     return encoding;
   }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The virtual PC: the plain state of a small DOS machine (BIOS data area,
 // text video memory, interrupt vectors, mouse driver, DOS) and the services
-// a DOS program calls on it. Time and input come from a Host.
+// a DOS program calls on it. Time and input come from a Host: the terminal
+// host (platform/terminal, on the terminal layer) or the sim host of the
+// tests. Text between the PC and the host goes through the codec. Nothing
+// in src/platform knows about menus.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -355,7 +355,7 @@ class Checker {
   }
 
   const MenuDirectory& dir_;
-  platform::NameTable names_{platform::localeEncoding()};
+  platform::NameTable names_{codec::localeEncoding()};
   std::vector<Finding> findings_;
   std::set<std::string> checked_;
   std::vector<std::string> macroTexts_;

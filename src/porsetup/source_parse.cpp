@@ -9,7 +9,7 @@
 
 #include "cp437.h"
 #include "formats/settings.h"
-#include "platform/host_text.h"
+#include "codec/host_text.h"
 #include "porsetup/data_files_write.h"
 #include "setting_words.h"
 #include "source_error.h"
@@ -104,7 +104,7 @@ class SourceParser {
     std::string mended;
     for (size_t i = 0; i < text.size();) {
       const size_t start = i;
-      if (platform::nextUtf8(text, i) || text[start] != '\xA0')
+      if (codec::nextUtf8(text, i) || text[start] != '\xA0')
         mended.append(text, start, i - start);
       else
         mended += "\xC2\xA0";

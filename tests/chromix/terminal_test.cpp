@@ -12,6 +12,7 @@
 #include "program.h"
 #include "screen_display.h"
 #include "terminal.h"
+#include "terminal/terminfo.h"
 
 namespace chromix {
 namespace {
@@ -19,44 +20,26 @@ namespace {
 TEST(ChromixTerminalDepth, FromEnvironmentAndTerminfo) {
   EXPECT_EQ(colourDepth(nullptr, "truecolor", 8), ColourDepth::TrueColour);
   EXPECT_EQ(colourDepth(nullptr, "24bit", -1), ColourDepth::TrueColour);
-  EXPECT_EQ(colourDepth("1", "truecolor", 256), ColourDepth::Mono);  // NO_COLOR wins
-  EXPECT_EQ(colourDepth("", nullptr, 256), ColourDepth::Indexed256);  // an empty NO_COLOR does not count
-  EXPECT_EQ(colourDepth(nullptr, nullptr, 256), ColourDepth::Indexed256);
+  EXPECT_EQ(colourDepth("1", "truecolor", 256), ColourDepth::Monochrome);  // NO_COLOR wins
+  EXPECT_EQ(colourDepth("", nullptr, 256), ColourDepth::Palette256);  // an empty NO_COLOR does not count
+  EXPECT_EQ(colourDepth(nullptr, nullptr, 256), ColourDepth::Palette256);
   EXPECT_EQ(colourDepth(nullptr, "yes", 88), ColourDepth::Sixteen);
   EXPECT_EQ(colourDepth(nullptr, nullptr, 16), ColourDepth::Sixteen);
   EXPECT_EQ(colourDepth(nullptr, nullptr, 8), ColourDepth::Eight);
-  EXPECT_EQ(colourDepth(nullptr, nullptr, 2), ColourDepth::Mono);
-  EXPECT_EQ(colourDepth(nullptr, nullptr, -1), ColourDepth::Mono);
+  EXPECT_EQ(colourDepth(nullptr, nullptr, 2), ColourDepth::Monochrome);
+  EXPECT_EQ(colourDepth(nullptr, nullptr, -1), ColourDepth::Monochrome);
 }
 
 TEST(ChromixTerminalDepth, ModesShown) {
-  for (ColourDepth d : {ColourDepth::Sixteen, ColourDepth::Indexed256, ColourDepth::TrueColour})
+  for (ColourDepth d : {ColourDepth::Sixteen, ColourDepth::Palette256, ColourDepth::TrueColour})
     for (const Mode& m : {Mode12, Mode9, Mode1, Mode2}) EXPECT_TRUE(depthShows(d, m));
   EXPECT_FALSE(depthShows(ColourDepth::Eight, Mode12));
   EXPECT_FALSE(depthShows(ColourDepth::Eight, Mode9));
   EXPECT_TRUE(depthShows(ColourDepth::Eight, Mode1));
   EXPECT_TRUE(depthShows(ColourDepth::Eight, Mode2));
-  EXPECT_FALSE(depthShows(ColourDepth::Mono, Mode12));
-  EXPECT_FALSE(depthShows(ColourDepth::Mono, Mode1));
-  EXPECT_TRUE(depthShows(ColourDepth::Mono, Mode2));
-}
-
-TEST(ChromixTerminalColours, EscapeParameters) {
-  EXPECT_EQ(colourParameters(ColourDepth::TrueColour, 6, false), "38;2;170;85;0");
-  EXPECT_EQ(colourParameters(ColourDepth::TrueColour, 0, true), "48;2;0;0;0");
-  EXPECT_EQ(colourParameters(ColourDepth::Indexed256, 6, false), "38;5;130");
-  EXPECT_EQ(colourParameters(ColourDepth::Indexed256, 15, true), "48;5;231");
-  EXPECT_EQ(colourParameters(ColourDepth::Indexed256, 0, true), "48;5;16");
-  EXPECT_EQ(colourParameters(ColourDepth::Indexed256, 8, false), "38;5;240");
-  EXPECT_EQ(colourParameters(ColourDepth::Sixteen, 1, false), "34");   // blue
-  EXPECT_EQ(colourParameters(ColourDepth::Sixteen, 4, false), "31");   // red
-  EXPECT_EQ(colourParameters(ColourDepth::Sixteen, 6, false), "33");   // brown
-  EXPECT_EQ(colourParameters(ColourDepth::Sixteen, 9, false), "94");   // light blue
-  EXPECT_EQ(colourParameters(ColourDepth::Sixteen, 14, true), "103");  // yellow
-  EXPECT_EQ(colourParameters(ColourDepth::Sixteen, 0, true), "40");
-  EXPECT_EQ(colourParameters(ColourDepth::Eight, 2, false), "32");
-  EXPECT_EQ(colourParameters(ColourDepth::Eight, 15, false), "37");
-  EXPECT_EQ(colourParameters(ColourDepth::Mono, 15, false), "");
+  EXPECT_FALSE(depthShows(ColourDepth::Monochrome, Mode12));
+  EXPECT_FALSE(depthShows(ColourDepth::Monochrome, Mode1));
+  EXPECT_TRUE(depthShows(ColourDepth::Monochrome, Mode2));
 }
 
 TEST(ChromixTerminalLayout, FourByThreeAreaCentred) {
@@ -163,7 +146,7 @@ TEST(ChromixTerminalCanvas, HalfBlocksInTrueColour) {
 
 TEST(ChromixTerminalCanvas, OnlyChangedCellsAreRedrawn) {
   TerminalCanvas canvas;
-  canvas.configure(80, 25, ColourDepth::Indexed256);
+  canvas.configure(80, 25, ColourDepth::Palette256);
   Framebuffer fb(640, 480);
   canvas.sample(fb);
   std::string first;
@@ -192,7 +175,7 @@ TEST(ChromixTerminalCanvas, MonochromeUsesShapesOnly) {
   fb.line(0, 101, 639, 101, 1);
   fb.line(0, 102, 639, 102, 1);
   fb.line(0, 103, 639, 103, 1);
-  const std::string out = encoded(ColourDepth::Mono, fb, defaultPalette(Mode2));
+  const std::string out = encoded(ColourDepth::Monochrome, fb, defaultPalette(Mode2));
   EXPECT_EQ(out.find("38;"), std::string::npos);
   EXPECT_EQ(out.find("48;"), std::string::npos);
   EXPECT_NE(out.find("\u2580"), std::string::npos);
@@ -220,17 +203,17 @@ TEST(ChromixTerminalCanvas, EightColours) {
 }
 
 TEST(ChromixTerminalGlyphs, FromTheLocalesCodesetAndTerminfo) {
-  EXPECT_TRUE(takesUtf8("UTF-8", -1));
-  EXPECT_TRUE(takesUtf8("utf8", 1));
-  EXPECT_FALSE(takesUtf8("UTF-8", 0));  // terminfo says U8#0
-  EXPECT_FALSE(takesUtf8("ANSI_X3.4-1968", -1));  // the C locale
-  EXPECT_FALSE(takesUtf8("ISO-8859-1", 1));
-  EXPECT_FALSE(takesUtf8(nullptr, -1));
+  using codec::HostEncoding;
+  EXPECT_TRUE(terminal::takesUtf8(HostEncoding::Utf8, -1));
+  EXPECT_TRUE(terminal::takesUtf8(HostEncoding::Utf8, 1));
+  EXPECT_FALSE(terminal::takesUtf8(HostEncoding::Utf8, 0));  // terminfo says U8#0
+  EXPECT_FALSE(terminal::takesUtf8(HostEncoding::Bytes, -1));  // the C locale, ISO-8859-1
+  EXPECT_FALSE(terminal::takesUtf8(HostEncoding::Bytes, 1));
   EXPECT_EQ(glyphsFor(true, ColourDepth::TrueColour), Glyphs::HalfBlocks);
-  EXPECT_EQ(glyphsFor(true, ColourDepth::Mono), Glyphs::HalfBlocks);
-  for (ColourDepth d : {ColourDepth::Eight, ColourDepth::Sixteen, ColourDepth::Indexed256, ColourDepth::TrueColour})
+  EXPECT_EQ(glyphsFor(true, ColourDepth::Monochrome), Glyphs::HalfBlocks);
+  for (ColourDepth d : {ColourDepth::Eight, ColourDepth::Sixteen, ColourDepth::Palette256, ColourDepth::TrueColour})
     EXPECT_EQ(glyphsFor(false, d), Glyphs::Blanks);
-  EXPECT_EQ(glyphsFor(false, ColourDepth::Mono), Glyphs::Ascii);
+  EXPECT_EQ(glyphsFor(false, ColourDepth::Monochrome), Glyphs::Ascii);
 }
 
 bool allAscii(const std::string& out) {
@@ -359,12 +342,12 @@ TEST(ChromixTerminalCanvas, ResamplingWhatTheLinesTouchedEqualsAWholeResample) {
     ColourDepth depth;
     Glyphs glyphs = Glyphs::HalfBlocks;
   };
-  for (const Case& c : {Case{Mode12, 80, 25, ColourDepth::TrueColour}, Case{Mode12, 200, 60, ColourDepth::Indexed256},
+  for (const Case& c : {Case{Mode12, 80, 25, ColourDepth::TrueColour}, Case{Mode12, 200, 60, ColourDepth::Palette256},
                         Case{Mode9, 132, 43, ColourDepth::Sixteen}, Case{Mode1, 41, 17, ColourDepth::Eight},
-                        Case{Mode1, 400, 100, ColourDepth::Sixteen}, Case{Mode2, 80, 25, ColourDepth::Mono},
-                        Case{Mode12, 80, 25, ColourDepth::Indexed256, Glyphs::Blanks},
+                        Case{Mode1, 400, 100, ColourDepth::Sixteen}, Case{Mode2, 80, 25, ColourDepth::Monochrome},
+                        Case{Mode12, 80, 25, ColourDepth::Palette256, Glyphs::Blanks},
                         Case{Mode1, 57, 31, ColourDepth::Eight, Glyphs::Blanks},
-                        Case{Mode2, 120, 40, ColourDepth::Mono, Glyphs::Ascii}}) {
+                        Case{Mode2, 120, 40, ColourDepth::Monochrome, Glyphs::Ascii}}) {
     TwoCanvases display(c.cols, c.rows, c.depth, c.glyphs);
     Mode mode = c.mode;
     display.setMode(mode);
@@ -423,7 +406,7 @@ TEST(ChromixTerminalGlyphs, AsciiLookAlikesWithoutColour) {
   fb.line(0, 0, 639, 0, 1);      // top halves of row 1
   fb.line(0, 199, 639, 199, 1);  // bottom halves of row 25
   for (int y = 96; y <= 103; ++y) fb.line(0, y, 639, y, 1);  // both halves of row 13
-  const std::string out = encoded(ColourDepth::Mono, fb, defaultPalette(Mode2), Glyphs::Ascii);
+  const std::string out = encoded(ColourDepth::Monochrome, fb, defaultPalette(Mode2), Glyphs::Ascii);
   EXPECT_TRUE(allAscii(out));
   EXPECT_EQ(out.find("38;"), std::string::npos);
   EXPECT_EQ(out.find("48;"), std::string::npos);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
+#include "codec/cp437.h"
 
 namespace testkit {
 
@@ -172,7 +172,7 @@ void TerminalModel::feed(std::string_view s) {
 
 std::string TerminalModel::rowText(int row) const {
   std::string out;
-  for (int c = 1; c <= cols_; ++c) platform::appendUtf8(out, at(row, c).character);
+  for (int c = 1; c <= cols_; ++c) codec::appendUtf8(out, at(row, c).character);
   return out;
 }
 

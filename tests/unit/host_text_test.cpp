@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "platform/host_text.h"
+#include "codec/host_text.h"
 
 namespace {
 
-using platform::HostEncoding;
+using codec::HostEncoding;
 
 struct Case {
   const char* what;
@@ -34,7 +34,7 @@ const Case kCases[] = {
 TEST(HostText, HostNamesInCodePage437) {
   for (const Case& c : kCases) {
     bool exact = !c.exact;
-    EXPECT_EQ(platform::hostToCp437(c.host, HostEncoding::Utf8, exact), c.dos) << c.what;
+    EXPECT_EQ(codec::hostToCp437(c.host, HostEncoding::Utf8, exact), c.dos) << c.what;
     EXPECT_EQ(exact, c.exact) << c.what;
   }
 }
@@ -42,13 +42,13 @@ TEST(HostText, HostNamesInCodePage437) {
 TEST(HostText, CodePage437TextInTheHostsEncoding) {
   for (const Case& c : kCases) {
     if (!c.exact) continue;
-    EXPECT_EQ(platform::cp437ToHost(c.dos, HostEncoding::Utf8), c.host) << c.what;
+    EXPECT_EQ(codec::cp437ToHost(c.dos, HostEncoding::Utf8), c.host) << c.what;
   }
   // Every byte has a character: the 80h-FFh ones come back as they went.
   for (int b = 0x80; b <= 0xFF; ++b) {
     const std::string dos(1, static_cast<char>(b));
     bool exact;
-    EXPECT_EQ(platform::hostToCp437(platform::cp437ToHost(dos, HostEncoding::Utf8), HostEncoding::Utf8, exact), dos);
+    EXPECT_EQ(codec::hostToCp437(codec::cp437ToHost(dos, HostEncoding::Utf8), HostEncoding::Utf8, exact), dos);
     EXPECT_TRUE(exact) << b;
   }
 }
@@ -56,9 +56,9 @@ TEST(HostText, CodePage437TextInTheHostsEncoding) {
 TEST(HostText, UnderAnotherCodesetBytesPassAsTheyAre) {
   for (const Case& c : kCases) {
     bool exact = false;
-    EXPECT_EQ(platform::hostToCp437(c.host, HostEncoding::Bytes, exact), c.host) << c.what;
+    EXPECT_EQ(codec::hostToCp437(c.host, HostEncoding::Bytes, exact), c.host) << c.what;
     EXPECT_TRUE(exact);
-    EXPECT_EQ(platform::cp437ToHost(c.dos, HostEncoding::Bytes), c.dos) << c.what;
+    EXPECT_EQ(codec::cp437ToHost(c.dos, HostEncoding::Bytes), c.dos) << c.what;
   }
 }
 
@@ -68,9 +68,9 @@ TEST(HostText, ControlCharacters) {
       {"csi\xC2\x9B" "2J", true}, {"caf\xC3\xA9", false},
   };
   for (const auto& [text, control] : cases)
-    EXPECT_EQ(platform::holdsControlCharacter(text, HostEncoding::Utf8), control) << text;
+    EXPECT_EQ(codec::holdsControlCharacter(text, HostEncoding::Utf8), control) << text;
   // A lone 9Bh is a letter of another codeset, not a control.
-  EXPECT_FALSE(platform::holdsControlCharacter("\x9B", HostEncoding::Bytes));
+  EXPECT_FALSE(codec::holdsControlCharacter("\x9B", HostEncoding::Bytes));
 }
 
 TEST(HostText, TheEncodingIsTheCodesetOfTheUsersLocale) {
@@ -101,7 +101,7 @@ TEST(HostText, TheEncodingIsTheCodesetOfTheUsersLocale) {
       if (values[i]) ::setenv(names[i], values[i], 1);
       else ::unsetenv(names[i]);
     }
-    EXPECT_EQ(platform::localeEncoding(), c.encoding) << (c.all ? c.all : "-") << " " << (c.ctype ? c.ctype : "-")
+    EXPECT_EQ(codec::localeEncoding(), c.encoding) << (c.all ? c.all : "-") << " " << (c.ctype ? c.ctype : "-")
                                                       << " " << (c.lang ? c.lang : "-");
   }
   for (int i = 0; i < 3; ++i) {

@@ -3,10 +3,13 @@
 
 #include <string>
 
-#include "platform/terminal/colours.h"
+#include "platform/terminal/attributes.h"
+#include "terminal/colours.h"
 
 namespace platform {
 namespace {
+
+using namespace terminal;
 
 bool has(const std::string& sgr, const std::string& part) {
   return (sgr.substr(0, sgr.size() - 1) + ";").find(";" + part + ";") != std::string::npos;
@@ -123,6 +126,25 @@ TEST(TerminalColours, ChangeSendsOnlyWhatDiffers) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(attributeChangeSgr(c.from, c.to, c.depth), c.sgr) << int(c.from) << " to " << int(c.to);
+}
+
+// The parameters of one of the sixteen colours, as chromix draws with them.
+TEST(TerminalColours, ColourParameters) {
+  EXPECT_EQ(foregroundParameter(6, ColourDepth::TrueColour), "38;2;170;85;0");
+  EXPECT_EQ(backgroundParameter(0, ColourDepth::TrueColour), "48;2;0;0;0");
+  EXPECT_EQ(foregroundParameter(6, ColourDepth::Palette256), "38;5;130");
+  EXPECT_EQ(backgroundParameter(15, ColourDepth::Palette256), "48;5;231");
+  EXPECT_EQ(backgroundParameter(0, ColourDepth::Palette256), "48;5;16");
+  EXPECT_EQ(foregroundParameter(8, ColourDepth::Palette256), "38;5;240");
+  EXPECT_EQ(foregroundParameter(1, ColourDepth::Sixteen), "34");   // blue
+  EXPECT_EQ(foregroundParameter(4, ColourDepth::Sixteen), "31");   // red
+  EXPECT_EQ(foregroundParameter(6, ColourDepth::Sixteen), "33");   // brown
+  EXPECT_EQ(foregroundParameter(9, ColourDepth::Sixteen), "94");   // light blue
+  EXPECT_EQ(backgroundParameter(14, ColourDepth::Sixteen), "103");  // yellow
+  EXPECT_EQ(backgroundParameter(0, ColourDepth::Sixteen), "40");
+  EXPECT_EQ(foregroundParameter(2, ColourDepth::Eight), "32");
+  EXPECT_EQ(foregroundParameter(15, ColourDepth::Eight), "37");
+  EXPECT_EQ(foregroundParameter(15, ColourDepth::Monochrome), "");
 }
 
 }  // namespace

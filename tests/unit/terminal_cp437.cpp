@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/cp437.h"
+#include "codec/cp437.h"
 
-namespace platform {
+namespace codec {
 namespace {
 
 TEST(TerminalCp437, KeyEntries) {
@@ -68,4 +68,4 @@ TEST(TerminalCp437, Utf8) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace codec

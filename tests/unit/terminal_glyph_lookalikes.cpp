@@ -5,12 +5,15 @@
 
 #include <string>
 
-#include "platform/terminal/glyph_lookalikes.h"
+#include "terminal/glyph_lookalikes.h"
 #include "platform/terminal/screen_writer.h"
 #include "terminal_model.h"
 
 namespace platform {
 namespace {
+
+using terminal::Lookalike;
+using terminal::lookalikeOf;
 
 TEST(GlyphLookalikes, EveryGlyphHasPrintableAsciiAndTheBoxDrawingHasLines) {
   for (int c = 0; c < 256; ++c) {

@@ -4,12 +4,15 @@
 
 #include <string>
 
-#include "platform/cp437.h"
+#include "codec/cp437.h"
 #include "platform/terminal/screen_writer.h"
 #include "terminal_model.h"
 
 namespace platform {
 namespace {
+
+using codec::cp437ToUnicode;
+using terminal::ansiColour;
 
 Frame blueFrame() {
   Frame f;

@@ -3,7 +3,8 @@
 #include <charconv>
 
 #include "platform/mouse_driver.h"
-#include "platform/cp437.h"
+#include "codec/cp437.h"
+#include "codec/host_text.h"
 
 namespace platform {
 
@@ -88,7 +89,7 @@ std::optional<KeyStroke> keyForCodePoint(int code, uint8_t modifiers) {
     if (!k) return std::nullopt;
     return withModifiers(*k, modifiers);
   }
-  auto byte = unicodeToCp437(static_cast<char32_t>(code));
+  auto byte = codec::unicodeToCp437(static_cast<char32_t>(code));
   if (!byte) return std::nullopt;
   return withModifiers(strokeForCharacter(*byte), modifiers);
 }
@@ -331,18 +332,16 @@ std::optional<InputEvent> InputDecoder::decodeMouse(int code, int col, int row, 
 }
 
 InputDecoder::Item InputDecoder::decodeUtf8(std::string_view s) {
-  uint8_t lead = static_cast<uint8_t>(s[0]);
-  size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  const size_t n = codec::utf8Length(static_cast<uint8_t>(s[0]));
   if (n == 0) return {1, std::nullopt};  // not a lead byte: drop it
-  char32_t code = lead & (0x7F >> n);
   for (size_t i = 1; i < n; ++i) {
-    if (i >= s.size()) return {};
-    uint8_t b = static_cast<uint8_t>(s[i]);
-    if ((b & 0xC0) != 0x80) return {1, std::nullopt};
-    code = code << 6 | (b & 0x3F);
+    if (i >= s.size()) return {};  // the rest is on its way
+    if ((static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return {1, std::nullopt};
   }
-  auto byte = unicodeToCp437(code);
-  if (!byte) return {n, std::nullopt};  // no such character in code page 437
+  size_t at = 0;
+  const std::optional<char32_t> code = codec::nextUtf8(s.substr(0, n), at);
+  auto byte = code ? codec::unicodeToCp437(*code) : std::nullopt;
+  if (!byte) return {n, std::nullopt};  // no such character in code page 437, or no UTF-8
   return {n, strokeForCharacter(*byte)};
 }
 

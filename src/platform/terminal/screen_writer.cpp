@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/terminal/glyph_lookalikes.h"
+#include "codec/cp437.h"
+#include "terminal/glyph_lookalikes.h"
 
 namespace platform {
 
@@ -80,9 +80,9 @@ std::array<ScreenWriter::Glyph, 256> ScreenWriter::glyphTable(const GlyphForm& f
     if (c >= 0x20 && c < 0x7F) {
       bytes = std::string(1, static_cast<char>(c));
     } else if (form.utf8) {
-      appendUtf8(bytes, cp437ToUnicode(c));
+      codec::appendUtf8(bytes, codec::cp437ToUnicode(c));
     } else {
-      const Lookalike look = lookalikeOf(c);
+      const terminal::Lookalike look = terminal::lookalikeOf(c);
       acs = look.acs != 0 && form.acs[static_cast<unsigned char>(look.acs)] != 0;
       bytes = std::string(1, acs ? form.acs[static_cast<unsigned char>(look.acs)] : look.ascii);
     }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/mouse_driver.h"
-#include "platform/terminal/colours.h"
+#include "platform/terminal/attributes.h"
 #include "platform/video_memory.h"
 
 namespace platform {

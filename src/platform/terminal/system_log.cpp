@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "platform/cp437.h"
+#include "codec/cp437.h"
 #include "platform/terminal/terminal_host.h"
 
 namespace platform {
@@ -35,24 +35,15 @@ std::string userAndTerminal() {
   return "user=" + user + " terminal=" + (tty ? tty : "none");
 }
 
-// Code page 437 as UTF-8; control codes as their glyphs, so that no line
-// break or escape of a title or a typed argument reaches the log as such.
-std::string logText(const std::string& cp437) {
-  std::string out;
-  for (unsigned char c : cp437) {
-    if (c >= 0x20 && c < 0x7F) out += static_cast<char>(c);
-    else appendUtf8(out, cp437ToUnicode(c));
-  }
-  return out;
-}
-
 }  // namespace
 
 void TerminalHost::systemLog(LogTopic topic, const std::string& event) {
   static const bool opened = (::openlog("porticor", LOG_PID | LOG_NDELAY, LOG_USER), true);
   (void)opened;
   const int priority = topic == LogTopic::Launch ? (LOG_USER | LOG_INFO) : (LOG_AUTHPRIV | LOG_NOTICE);
-  ::syslog(priority, "%s %s", userAndTerminal().c_str(), logText(event).c_str());
+  // Control codes as their glyphs: no line break or escape of a title or a
+  // typed argument reaches the log as such.
+  ::syslog(priority, "%s %s", userAndTerminal().c_str(), codec::cp437Glyphs(event).c_str());
 }
 
 }  // namespace platform

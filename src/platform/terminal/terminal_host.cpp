@@ -6,17 +6,21 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 
 #include "platform/terminal/child_program.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/input_queue.h"
 #include "platform/terminal/screen_writer.h"
 #include "platform/terminal/system_clock.h"
-#include "platform/terminal/terminfo.h"
-#include "platform/terminal/tty.h"
 #include "platform/virtual_pc.h"
+#include "terminal/terminfo.h"
+#include "terminal/tty.h"
 
 namespace platform {
+
+using terminal::TerminalFacts;
+using terminal::Tty;
 
 namespace {
 
@@ -57,8 +61,29 @@ GlyphForm glyphFormOf(const TerminalFacts& facts) {
   return GlyphForm::fallback(facts.acsPairs, facts.enterAcs, facts.leaveAcs, facts.enableAcs);
 }
 
+// The keys terminfo names: cursor keys, the editing keys, F1-F12 (kf13 and
+// up mean different keys on different terminals).
+constexpr const char* kKeyNames[] = {"kcuu1", "kcud1", "kcuf1", "kcub1", "khome", "kend", "kpp",  "knp",
+                                     "kich1", "kdch1", "kcbt",  "kf1",   "kf2",   "kf3",  "kf4",  "kf5",
+                                     "kf6",   "kf7",   "kf8",   "kf9",   "kf10",  "kf11", "kf12"};
+constexpr KeyStroke kKeyStrokes[] = {
+    {scan::Up},     {scan::Down},     {scan::Right},  {scan::Left}, {scan::Home},
+    {scan::End},    {scan::PageUp},   {scan::PageDown}, {scan::Insert}, {scan::Delete},
+    {scan::Tab, mod::Shift}, {scan::F1}, {0x3C}, {0x3D}, {0x3E}, {0x3F}, {0x40}, {0x41}, {0x42}, {0x43},
+    {scan::F10}, {scan::F11}, {scan::F12},
+};
+static_assert(std::size(kKeyNames) == std::size(kKeyStrokes));
+
+// The entry's key strings that start with ESC.
+std::vector<KeySequence> terminalKeys(const TerminalFacts& facts) {
+  std::vector<KeySequence> keys;
+  for (size_t i = 0; i < facts.keys.size(); ++i)
+    if (facts.keys[i].size() >= 2 && facts.keys[i][0] == '\x1B') keys.push_back({facts.keys[i], kKeyStrokes[i]});
+  return keys;
+}
+
 ColourDepth depthOf(const TerminalFacts& facts) {
-  return chooseColourDepth(std::getenv("NO_COLOR") != nullptr, std::getenv("COLORTERM"), facts.colours);
+  return terminal::chooseColourDepth(std::getenv("NO_COLOR") != nullptr, std::getenv("COLORTERM"), facts.colours);
 }
 
 }  // namespace
@@ -69,7 +94,7 @@ struct TerminalHost::State {
         depth(depthOf(facts)),
         glyphs(glyphFormOf(facts)),
         tty(facts.enterScreen, facts.leaveScreen, kEnterModes, glyphs.leaveAcs + leaveModes(facts.cursorShapes)),
-        decoder(facts.keys),
+        decoder(terminalKeys(facts)),
         writer(depth, facts.cursorShapes, facts.backColourErase, glyphs, {facts.repeat, facts.eraseLine}) {}
 
   void askForKittyKeyboard();
@@ -214,7 +239,7 @@ void TerminalHost::State::terminalReturned() {
   measure();
 }
 
-TerminalHost::TerminalHost() : state_(std::make_unique<State>(readTerminfo(STDOUT_FILENO, textEncoding()))) {
+TerminalHost::TerminalHost() : state_(std::make_unique<State>(terminal::readTerminfo(textEncoding(), kKeyNames))) {
   state_->tty.takeOver();
   state_->measure();
   state_->askForKittyKeyboard();

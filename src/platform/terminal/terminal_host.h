@@ -1,7 +1,8 @@
 #pragma once
-// The host of a real terminal: shows page 0 of video memory in it and turns
-// what the terminal sends into key strokes and mouse-driver state. The only
-// code that touches the terminal.
+// The host of a real terminal (platform/terminal): the virtual PC's screen,
+// keyboard and mouse on the terminal layer, which owns the terminal itself
+// (raw mode, signals, terminfo, colours). It shows page 0 of video memory
+// and turns what the terminal sends into key strokes and mouse-driver state.
 //
 // A program's main() uses it so:
 //

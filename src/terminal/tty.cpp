@@ -1,5 +1,6 @@
-#include "platform/terminal/tty.h"
+#include "terminal/tty.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -14,17 +15,18 @@
 #include <ctime>
 #include <stdexcept>
 
-namespace platform {
+namespace terminal {
 
 namespace {
 
-constexpr int kInput = STDIN_FILENO, kOutput = STDOUT_FILENO;
+constexpr int kOutput = STDOUT_FILENO;
 constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT};
 constexpr int kDrainMillis = 200;
 
 // What a signal handler needs to put the terminal back: plain bytes, no
 // allocation, so that it can run at any moment.
 struct PutBack {
+  int input = STDIN_FILENO;  // -1: no keyboard
   termios original{};
   char leaveModes[256]{};
   size_t leaveModesLength = 0;
@@ -71,6 +73,7 @@ int64_t monotonicMillis() {
 // report is left for the next program to find. Gives up after a moment
 // when the terminal does not answer.
 void drainInput() {
+  if (g.input < 0) return;
   writeAll("\x1B[6n", 4);
   int64_t deadline = monotonicMillis() + kDrainMillis;
   enum { Idle, Esc, Bracket, Row, Col } state = Idle;
@@ -78,11 +81,11 @@ void drainInput() {
   while (true) {
     int64_t left = deadline - monotonicMillis();
     if (left <= 0) return;
-    pollfd p{kInput, POLLIN, 0};
+    pollfd p{g.input, POLLIN, 0};
     int r = ::poll(&p, 1, static_cast<int>(left));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL))) return;
-    ssize_t n = ::read(kInput, buffer, sizeof buffer);
+    ssize_t n = ::read(g.input, buffer, sizeof buffer);
     if (n <= 0) return;
     for (ssize_t i = 0; i < n; ++i) {
       char c = buffer[i];
@@ -101,7 +104,7 @@ void drainInput() {
 // Reads and drops what input has arrived, without waiting for more.
 void dropArrivedInput() {
   char buffer[512];
-  while (::read(kInput, buffer, sizeof buffer) > 0) {
+  while (::read(g.input, buffer, sizeof buffer) > 0) {
   }
 }
 
@@ -121,7 +124,7 @@ void leave(bool settled) {
     drainInput();
     writeAll(g.leaveScreen, g.leaveScreenLength);
   }
-  tcsetattr(kInput, TCSANOW, &g.original);
+  tcsetattr(g.input, TCSANOW, &g.original);
 }
 
 void putBack() { leave(false); }
@@ -139,12 +142,19 @@ void onResize(int) { g_resized = true; }
 
 }  // namespace
 
-Tty::Tty(std::string enterScreen, std::string leaveScreen, std::string enterModes, std::string leaveModes)
+Tty::Tty(std::string enterScreen, std::string leaveScreen, std::string enterModes, std::string leaveModes,
+         Interrupt interrupt, Keys keys)
     : enterScreen_(std::move(enterScreen)), enterModes_(std::move(enterModes)) {
-  if (!isatty(kInput) || !isatty(kOutput))
+  int input = STDIN_FILENO;
+  if (keys == Keys::AnyTerminal && !isatty(input))
+    input = openedInput_ = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if ((input >= 0 && !isatty(input)) || !isatty(kOutput)) {
+    if (openedInput_ >= 0) ::close(openedInput_);
     throw std::runtime_error("standard input and output must be a terminal");
+  }
   if (g.exists) throw std::logic_error("the terminal has an owner already");
-  if (tcgetattr(kInput, &g.original) != 0)
+  g.input = input;
+  if (input >= 0 && tcgetattr(input, &g.original) != 0)
     throw std::runtime_error(std::string("cannot read the terminal's modes: ") + std::strerror(errno));
   g.exists = true;
   // A program that ends with exit() skips the destructors that would put the
@@ -159,11 +169,11 @@ Tty::Tty(std::string enterScreen, std::string leaveScreen, std::string enterMode
   sigfillset(&fatal.sa_mask);
   fatal.sa_flags = SA_RESETHAND;
   for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &fatal, &g.previous[i]);
-  // Ctrl-C is a key of the program's (raw mode sends it as a byte); a SIGINT
-  // from elsewhere is ignored as well.
+  // Ctrl-C is a key (raw mode sends it as a byte); a SIGINT from elsewhere
+  // is ignored as well, or ends the program as SIGTERM does.
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
-  sigaction(SIGINT, &ignore, &g.previousInterrupt);
+  sigaction(SIGINT, interrupt == Interrupt::Ends ? &fatal : &ignore, &g.previousInterrupt);
   // No SA_RESTART: a resize interrupts the wait for input, so the picture
   // is redrawn at once.
   struct sigaction resize {};
@@ -177,6 +187,7 @@ Tty::~Tty() {
   for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &g.previous[i], nullptr);
   sigaction(SIGINT, &g.previousInterrupt, nullptr);
   sigaction(SIGWINCH, &g.previousResize, nullptr);
+  if (openedInput_ >= 0) ::close(openedInput_);
   g.exists = false;
 }
 
@@ -189,7 +200,7 @@ void Tty::takeOver() {
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 0;  // reads return what there is, at once
   raw.c_cc[VTIME] = 0;
-  tcsetattr(kInput, TCSANOW, &raw);
+  tcsetattr(g.input, TCSANOW, &raw);
   g.ours = 1;
   queue(enterScreen_ + enterModes_);
 }
@@ -223,7 +234,7 @@ std::string Tty::read() {
   std::string input;
   char buffer[4096];
   while (true) {
-    ssize_t n = ::read(kInput, buffer, sizeof buffer);
+    ssize_t n = ::read(g.input, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     input.append(buffer, static_cast<size_t>(n));
@@ -233,7 +244,7 @@ std::string Tty::read() {
 }
 
 Tty::Wait Tty::wait(int64_t micros) {
-  pollfd p{kInput, POLLIN, 0};
+  pollfd p{g.input, POLLIN, 0};
   if (micros < 0) micros = 0;
   timespec timeout{static_cast<time_t>(micros / 1'000'000), static_cast<long>(micros % 1'000'000 * 1000)};
   int r = ppoll(&p, 1, &timeout, nullptr);
@@ -250,8 +261,10 @@ Tty::Size Tty::size() const {
   return {ws.ws_row, ws.ws_col};
 }
 
+bool Tty::outputIsTerminal() { return isatty(kOutput); }
+
 void Tty::setProgram(int processGroup) { g.program = processGroup; }
 
 bool Tty::resized() { return g_resized.exchange(false); }
 
-}  // namespace platform
+}  // namespace terminal

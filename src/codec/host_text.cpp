@@ -1,4 +1,4 @@
-#include "platform/host_text.h"
+#include "codec/host_text.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cp437.h"
+#include "codec/cp437.h"
 
-namespace platform {
+namespace codec {
 
 HostEncoding localeEncoding() {
   // The environment's locale is made the program's for a moment and the
@@ -21,6 +21,14 @@ HostEncoding localeEncoding() {
   return utf8 ? HostEncoding::Utf8 : HostEncoding::Bytes;
 }
 
+size_t utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
 std::optional<char32_t> nextUtf8(std::string_view text, size_t& i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
@@ -28,12 +36,8 @@ std::optional<char32_t> nextUtf8(std::string_view text, size_t& i) {
     ++i;
     return lead;
   }
-  size_t length;
-  char32_t c;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2, c = lead & 0x1F;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, c = lead & 0x0F;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, c = lead & 0x07;
-  else length = 0, c = 0;
+  const size_t length = utf8Length(lead);
+  char32_t c = lead & (0x7F >> length);
   if (length == 0 || i + length > text.size()) {
     ++i;
     return std::nullopt;
@@ -55,6 +59,22 @@ std::optional<char32_t> nextUtf8(std::string_view text, size_t& i) {
   return c;
 }
 
+bool isUtf8(std::string_view text, bool cutEndAllowed) {
+  // Without the sequence the end cuts short, if it does: a continuation
+  // byte has its lead further back.
+  if (cutEndAllowed)
+    for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+      const uint8_t byte = static_cast<uint8_t>(text[text.size() - back]);
+      if ((byte & 0xC0) == 0x80) continue;
+      const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+      if (length > back) text.remove_suffix(back);
+      break;
+    }
+  for (size_t i = 0; i < text.size();)
+    if (!nextUtf8(text, i)) return false;
+  return true;
+}
+
 std::string cp437ToHost(std::string_view text, HostEncoding encoding) {
   if (encoding == HostEncoding::Bytes) return std::string(text);
   std::string host;
@@ -67,19 +87,24 @@ std::string cp437ToHost(std::string_view text, HostEncoding encoding) {
   return host;
 }
 
-std::string hostToCp437(std::string_view text, HostEncoding encoding, bool& exact) {
+std::string utf8ToCp437(std::string_view text, Utf8Reading reading, bool& exact) {
   exact = true;
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (encoding == HostEncoding::Bytes || ascii) return std::string(text);
   std::string dos;
   dos.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
     const std::optional<char32_t> c = nextUtf8(text, i);
     if (c && *c < 0x80) {
       dos += static_cast<char>(*c);
       continue;
     }
-    const std::optional<uint8_t> b = c ? unicodeToCp437(*c) : std::nullopt;
+    if (!c && reading == Utf8Reading::Glyphs) {
+      dos += text[start];
+      continue;
+    }
+    const std::optional<uint8_t> b = !c ? std::nullopt
+                                     : reading == Utf8Reading::Name ? unicodeToCp437(*c)
+                                                                    : cp437ForGlyph(*c);
     if (b) {
       dos += static_cast<char>(*b);
     } else {
@@ -88,6 +113,13 @@ std::string hostToCp437(std::string_view text, HostEncoding encoding, bool& exac
     }
   }
   return dos;
+}
+
+std::string hostToCp437(std::string_view text, HostEncoding encoding, bool& exact) {
+  exact = true;
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (encoding == HostEncoding::Bytes || ascii) return std::string(text);
+  return utf8ToCp437(text, Utf8Reading::Name, exact);
 }
 
 bool holdsControlCharacter(std::string_view text, HostEncoding encoding) {
@@ -104,4 +136,4 @@ bool holdsControlCharacter(std::string_view text, HostEncoding encoding) {
   return false;
 }
 
-}  // namespace platform
+}  // namespace codec

@@ -1,9 +1,9 @@
-#include "platform/cp437.h"
+#include "codec/cp437.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace platform {
+namespace codec {
 
 namespace {
 
@@ -63,6 +63,19 @@ std::optional<uint8_t> unicodeToCp437(char32_t character) {
   return byte;
 }
 
+std::optional<uint8_t> cp437ForText(char32_t character) {
+  if (character < 0x80) return static_cast<uint8_t>(character);
+  if (std::optional<uint8_t> byte = cp437ForGlyph(character)) return byte;
+  struct Lookalike {
+    char32_t character;
+    uint8_t byte;
+  };
+  constexpr Lookalike kTyped[] = {{U'β', 0xE1}, {U'μ', 0xE6}};
+  for (const Lookalike& l : kTyped)
+    if (l.character == character) return l.byte;
+  return std::nullopt;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -81,4 +94,10 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-}  // namespace platform
+std::string cp437Glyphs(std::string_view bytes) {
+  std::string out;
+  for (unsigned char b : bytes) appendUtf8(out, cp437ToUnicode(b));
+  return out;
+}
+
+}  // namespace codec

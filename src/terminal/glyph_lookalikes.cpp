@@ -1,6 +1,6 @@
-#include "platform/terminal/glyph_lookalikes.h"
+#include "terminal/glyph_lookalikes.h"
 
-namespace platform {
+namespace terminal {
 
 namespace {
 
@@ -47,4 +47,4 @@ constexpr Lookalike kLookalikes[256] = {
 
 Lookalike lookalikeOf(uint8_t cp437) { return kLookalikes[cp437]; }
 
-}  // namespace platform
+}  // namespace terminal

@@ -1,4 +1,13 @@
 #pragma once
+// The terminal layer (src/terminal), below the shell's platform and beside
+// the codec: what a full-screen program needs of a real terminal, the same
+// for the shell's terminal host and for chromix. Raw mode and its restore
+// on every signal (this file), terminfo (terminfo.h), the colour depth and
+// the nearest colour (colours.h), the look-alikes of the glyphs
+// (glyph_lookalikes.h); text goes out in UTF-8 through the codec. It knows
+// nothing of menus or of the virtual PC, and a fix of how a terminal is
+// driven lands here, once.
+//
 // The terminal as this process owns it: raw mode, the alternate screen and
 // the reporting modes while it is ours, and everything put back when it is
 // handed back: at the end, before another program runs, and on the signals
@@ -8,14 +17,22 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace terminal {
 
 class Tty {
  public:
+  // What SIGINT does: a program that reads Ctrl-C as a key ignores the
+  // signal as well; another ends on it, as on SIGTERM.
+  enum class Interrupt { Ignored, Ends };
+  // Where the keys come from: standard input, or (for a program that may
+  // be started with its input elsewhere) the controlling terminal when
+  // standard input is none; without either, no key comes.
+  enum class Keys { StandardInput, AnyTerminal };
   // Escape sequences that switch the terminal's modes and screen on and
-  // off. Throws std::runtime_error when standard input or output is not a
-  // terminal.
-  Tty(std::string enterScreen, std::string leaveScreen, std::string enterModes, std::string leaveModes);
+  // off. Throws std::runtime_error when standard output or the keys'
+  // standard input is not a terminal.
+  Tty(std::string enterScreen, std::string leaveScreen, std::string enterModes, std::string leaveModes,
+      Interrupt interrupt = Interrupt::Ignored, Keys keys = Keys::StandardInput);
   ~Tty();
   Tty(const Tty&) = delete;
   Tty& operator=(const Tty&) = delete;
@@ -54,6 +71,9 @@ class Tty {
   // stay behind on the terminal given back to the user's shell.
   static void setProgram(int processGroup);
 
+  // Whether standard output is a terminal.
+  static bool outputIsTerminal();
+
   struct Size { int rows = 25, cols = 80; };
   Size size() const;
   // Whether the terminal was resized since the last call.
@@ -61,7 +81,8 @@ class Tty {
 
  private:
   std::string enterScreen_, enterModes_;
+  int openedInput_ = -1;  // the controlling terminal, opened for the keys
   std::string queued_;
 };
 
-}  // namespace platform
+}  // namespace terminal

@@ -5,7 +5,7 @@
 // character that does. Plain data, for any terminal display.
 #include <cstdint>
 
-namespace platform {
+namespace terminal {
 
 struct Lookalike {
   // The VT100 graphics character (the key of terminfo's acsc: 'q' is the
@@ -18,4 +18,4 @@ struct Lookalike {
 
 Lookalike lookalikeOf(uint8_t cp437);
 
-}  // namespace platform
+}  // namespace terminal

@@ -1,12 +1,13 @@
 #pragma once
-// Text between the PC and the host: inside, names and command lines are
-// code page 437; on the host they are in the locale's encoding, UTF-8 on
-// every current system. Under any other codeset the bytes pass as they are.
+// Text between the PC and the host, the codec's other half: inside, names
+// and command lines are code page 437; on the host they are in the locale's
+// encoding, UTF-8 on every current system. Under any other codeset the
+// bytes pass as they are. The one UTF-8 decoder is here too.
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace codec {
 
 enum class HostEncoding { Utf8, Bytes };
 
@@ -32,9 +33,26 @@ std::string hostToCp437(std::string_view text, HostEncoding encoding, bool& exac
 // the controls U+0080-U+009F.
 bool holdsControlCharacter(std::string_view text, HostEncoding encoding);
 
+// How many bytes the UTF-8 sequence has that starts with a byte: 1 to 4, 0
+// for a byte that starts none (a continuation byte, C0h, C1h, F5h-FFh).
+size_t utf8Length(unsigned char lead);
+
 // The character of the UTF-8 sequence at text[i], i moved past it; nothing,
 // with i moved past one byte, where no valid sequence starts (a stray
 // continuation byte, an overlong form, a surrogate, a cut sequence).
 std::optional<char32_t> nextUtf8(std::string_view text, size_t& i);
 
-}  // namespace platform
+// Whether text is UTF-8 throughout; with `cutEndAllowed`, a sequence that
+// the end of the text cuts short is no fault (the text is a file's start).
+bool isUtf8(std::string_view text, bool cutEndAllowed);
+
+// How UTF-8 becomes code page 437. A host name takes the characters that can
+// be typed (the glyphs of the control codes are no keys) and NoCp437Glyph
+// for a byte that is not UTF-8; a viewed file takes every glyph and shows
+// such a byte as its own glyph, so that code page 437 text among UTF-8
+// stays legible. A character the page lacks is NoCp437Glyph in both.
+enum class Utf8Reading { Name, Glyphs };
+// `exact` is false when a character or byte became NoCp437Glyph.
+std::string utf8ToCp437(std::string_view text, Utf8Reading reading, bool& exact);
+
+}  // namespace codec
