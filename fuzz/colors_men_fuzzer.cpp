@@ -1,7 +1,7 @@
 // colors.men: the numeric item reader, then a whole start of the shell with
 // those colours and a visit to the windows that use them.
 #include "fuzz_shell.h"
-#include "shell/numeric_items.h"
+#include "formats/numeric_items.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes = fuzzing::bytesOf(data, size);

@@ -3,7 +3,7 @@
 // with the colours.
 #include "fuzz_shell.h"
 #include "reader_kit.h"
-#include "shell/colours.h"
+#include "run/colours.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::ReaderRun run;

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int error = 0;
   platform::DosFile file = run.dos().open("notes.txt", platform::OpenMode::Read, error);
   if (!file.isOpen()) std::abort();
-  shell::ViewerFileReader reader(file, [] {});
+  shell::ViewerFileReader reader(file, [] { return true; });
   shell::FileTextDecoder decoder(
       shell::fileTextOf(std::string_view(text).substr(0, shell::TextSampleBytes), text.size() <= shell::TextSampleBytes));
 

@@ -2,7 +2,7 @@
 // those settings and a minute of idling, so the clock, the date format,
 // the window style and the blanker all work from what was read.
 #include "fuzz_shell.h"
-#include "shell/settings.h"
+#include "formats/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes = fuzzing::bytesOf(data, size);

@@ -2,7 +2,7 @@
 // layer. Fast; param_men_fuzzer runs a whole shell on what it reads.
 #include "fuzz_shell.h"
 #include "reader_kit.h"
-#include "shell/settings.h"
+#include "formats/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::ReaderRun run;

@@ -16,7 +16,7 @@
 
 #include "platform/sim_host.h"
 #include "platform/virtual_pc.h"
-#include "shell/control_flow.h"
+#include "run/control_flow.h"
 
 namespace fuzzing {
 

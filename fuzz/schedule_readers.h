@@ -6,7 +6,7 @@
 #include <string>
 
 #include "porsetup/data_files_read.h"
-#include "schedule/schedule_file.h"
+#include "formats/schedule_file.h"
 
 namespace fuzzing {
 

@@ -1,8 +1,9 @@
 // The blank-screen options window (Alt-B): a message, a program, neither,
 // or cancel; a chosen blank starts at once.
 #include "blanker/blanker.h"
+#include "options/password_gate.h"
+#include "utilities/command_addition.h"
 
-#include "shell/porticor.h"
 
 namespace shell {
 
@@ -20,19 +21,19 @@ constexpr int LineCount = 4;
 }  // namespace
 
 void Blanker::blankScreenOptions() {
-  toolkit::Toolkit& tk = app_.tk;
-  platform::VirtualPc& pc = app_.pc;
-  ShellSettings& settings = app_.settings;
-  Text& reply = app_.state.ReplyKey;
+  toolkit::Toolkit& tk = kit_.tk;
+  platform::VirtualPc& pc = kit_.pc;
+  ShellSettings& settings = settings_;
+  Text& reply = state_.ReplyKey;
   if (settings.PasswordAll() == "Yes") {
-    app_.gate.askPassword(GatePurpose::ViewerAndOptions);
-    if (!app_.gate.PasswordAccepted) return;
+    gate_.askPassword(GatePurpose::ViewerAndOptions);
+    if (!gate_.PasswordAccepted) return;
   }
   tk.SaveWholeScreen(1);
   tk.HidePointer();
-  const ColourPair& popup = app_.colours[PopupColours];
-  tk.DrawBox(24, 11, 58, 16, "", 2, app_.state.ExplodingWindows, popup.fg, popup.bg);
-  app_.useColours(PopupColours);
+  const ColourPair& popup = kit_.colours[PopupColours];
+  tk.DrawBox(24, 11, 58, 16, "", 2, kit_.run.ExplodingWindows, popup.fg, popup.bg);
+  kit_.useColours(PopupColours);
   tk.PutText("( Blank Screen Options! )", 10, 29);
   tk.PutText("( Escape to Return )", 17, 32);
   // The kind of param.men, not the one in force, picks the first highlight.
@@ -44,7 +45,7 @@ void Blanker::blankScreenOptions() {
   tk.ShowPointer();
 
   while (reply != Enter && reply != Esc) {
-    platform::MouseState m = app_.loop.keepClockRunning();
+    platform::MouseState m = loop_.keepClockRunning();
     if (m.buttons & (platform::button::Right | platform::button::Middle)) {
       reply = Esc;
       pc.waitTicks(5);
@@ -69,29 +70,29 @@ void Blanker::blankScreenOptions() {
     }
   }
   tk.RestoreWholeScreen(1);
-  app_.loop.resetIdle();
+  loop_.resetIdle();
   if (reply == Esc) return;
 
   Text value;
   switch (line) {
     case 1:
       value = settings.BlankMessage();
-      if (app_.addition.promptBox("Blank Message: ", value, 50)) return;
+      if (addition_.promptBox("Blank Message: ", value, 50)) return;
       settings.BlankMessage() = toolkit::TrimRight(value);
-      app_.state.BlankKind = "Message";
+      state_.BlankKind = "Message";
       blankScreen();
     case 2:
       // A locked session runs the program the menu's author saved, and
       // asks for none: the prompt would run whatever the user typed.
-      if (!app_.state.Kiosk) {
+      if (!kit_.run.Kiosk) {
         value = settings.BlankProgram();
-        if (app_.addition.promptBox("Blank Program: ", value, 30)) return;
+        if (addition_.promptBox("Blank Program: ", value, 30)) return;
         settings.BlankProgram() = value;
       }
-      app_.state.BlankKind = "Program";
+      state_.BlankKind = "Program";
       blankScreen();
     case 3:
-      app_.state.BlankKind = "None";
+      state_.BlankKind = "None";
       blankScreen();
     default:
       return;  // Cancel
@@ -99,8 +100,8 @@ void Blanker::blankScreenOptions() {
 }
 
 void Blanker::drawOptionLine(int line, bool highlighted) {
-  const uint8_t attribute = app_.colours.attribute(highlighted ? PopupHighlightColours : PopupColours);
-  app_.tk.PutTextAttr(BlankOptionTexts[line - 1], FirstLineRow + line - 1, LinesColumn, attribute);
+  const uint8_t attribute = kit_.colours.attribute(highlighted ? PopupHighlightColours : PopupColours);
+  kit_.tk.PutTextAttr(BlankOptionTexts[line - 1], FirstLineRow + line - 1, LinesColumn, attribute);
 }
 
 }  // namespace shell

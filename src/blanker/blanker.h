@@ -5,9 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "formats/settings.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
+
 namespace shell {
 
-class Porticor;
+class CommandAddition;
+class KeyboardHook;
+class PasswordGate;
+class Schedule;
 using Text = std::string;
 
 // The COMSPEC variable of the process environment, when set.
@@ -15,7 +22,10 @@ std::optional<Text> comspecOfEnvironment();
 
 class Blanker {
  public:
-  explicit Blanker(Porticor& app) : app_(app) {}
+  Blanker(const WindowKit& kit, LoopServices& loop, RunState& state, ShellSettings& settings, PasswordGate& gate,
+          CommandAddition& addition, KeyboardHook& hook, Schedule& schedule)
+      : kit_(kit), loop_(loop), state_(state), settings_(settings), gate_(gate), addition_(addition), hook_(hook),
+        schedule_(schedule) {}
   // Runs one blank to its end, redraws the menu and continues at the top of
   // the main loop; never returns.
   [[noreturn]] void blankScreen();
@@ -39,7 +49,14 @@ class Blanker {
   bool passwordLetsBlankEnd();
   void drawOptionLine(int line, bool highlighted);
 
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  RunState& state_;
+  ShellSettings& settings_;
+  PasswordGate& gate_;
+  CommandAddition& addition_;
+  KeyboardHook& hook_;
+  Schedule& schedule_;
 };
 
 }  // namespace shell

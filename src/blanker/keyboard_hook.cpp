@@ -1,6 +1,6 @@
 #include "blanker/keyboard_hook.h"
+#include "blanker/blanker.h"
 
-#include "shell/porticor.h"
 
 namespace shell {
 
@@ -14,7 +14,7 @@ constexpr uint8_t CtrlAlt = platform::bda::Ctrl | platform::bda::Alt;
 }  // namespace
 
 void KeyboardHook::installKeyboardHook() {
-  platform::InterruptVectors& vectors = app_.pc.vectors();
+  platform::InterruptVectors& vectors = pc_.vectors();
   record_.previous = vectors.get(record_.interrupt);
   record_.handler = vectors.registerHandler([this] { keyboardInterrupt(); });
   vectors.set(record_.interrupt, record_.handler);
@@ -23,7 +23,7 @@ void KeyboardHook::installKeyboardHook() {
 
 bool KeyboardHook::removeKeyboardHook() {
   if (record_.handler.isNull()) return true;
-  platform::InterruptVectors& vectors = app_.pc.vectors();
+  platform::InterruptVectors& vectors = pc_.vectors();
   if (vectors.get(record_.interrupt) != record_.handler) return false;
   vectors.set(record_.interrupt, record_.previous);
   vectors.unregisterHandler(record_.handler);
@@ -32,14 +32,14 @@ bool KeyboardHook::removeKeyboardHook() {
 }
 
 void KeyboardHook::keyboardInterrupt() {
-  platform::VirtualPc& pc = app_.pc;
+  platform::VirtualPc& pc = pc_;
   // A key arriving while the body runs goes straight on.
   if (record_.busy) {
     pc.vectors().call(record_.previous);
     return;
   }
   record_.busy = true;
-  if (isRebootKeys() && app_.settings.RebootLock() == "Yes" && app_.blanker.BlankActive) {
+  if (isRebootKeys() && settings_.RebootLock() == "Yes" && blanker_.BlankActive) {
     // Acknowledge the key and end the interrupt ourselves: the BIOS never
     // sees the Del press, so it cannot restart the machine.
     uint8_t port = pc.in(0x61);
@@ -55,7 +55,7 @@ void KeyboardHook::keyboardInterrupt() {
 
 // The press of Del with Ctrl and Alt down and both Shift keys up.
 bool KeyboardHook::isRebootKeys() {
-  platform::VirtualPc& pc = app_.pc;
+  platform::VirtualPc& pc = pc_;
   return pc.in(0x60) == DeletePress && (pc.shiftFlags() & ShiftBits) == CtrlAlt;
 }
 

@@ -4,15 +4,18 @@
 // sits in the interrupt 09h chain in front of the Ctrl-C filter.
 #include <cstdint>
 
+#include "formats/settings.h"
 #include "platform/interrupt_vectors.h"
+#include "platform/virtual_pc.h"
 
 namespace shell {
 
-class Porticor;
+class Blanker;
 
 class KeyboardHook {
  public:
-  explicit KeyboardHook(Porticor& app) : app_(app) {}
+  KeyboardHook(platform::VirtualPc& pc, ShellSettings& settings, const Blanker& blanker)
+      : pc_(pc), settings_(settings), blanker_(blanker) {}
   // Puts the hook in front of whatever handles interrupt 09h now.
   void installKeyboardHook();
   // Gives the vector back when it is still the hook's own; false when
@@ -33,7 +36,9 @@ class KeyboardHook {
     bool busy = false;
   };
 
-  Porticor& app_;
+  platform::VirtualPc& pc_;
+  ShellSettings& settings_;
+  const Blanker& blanker_;
   HookRecord record_;
 };
 

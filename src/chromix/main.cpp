@@ -10,6 +10,7 @@
 #include "screen_display.h"
 #include "signals.h"
 #include "terminal.h"
+#include "version/usage_error.h"
 #include "version/version.h"
 #ifdef CHROMIX_HAVE_SDL2
 #include "window.h"
@@ -17,13 +18,14 @@
 
 int main(int argc, char** argv) {
   // Answered before any screen is touched.
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return std::puts("chromix " PORTICOR_VERSION) < 0;
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
-    return std::puts("usage: chromix\nDraws mirrored colour-line patterns until a key is pressed:\n"
-                     "in a window with a display server, else in the terminal.") < 0;
   if (argc > 1) {
-    std::fprintf(stderr, "chromix: unknown argument %s\nusage: chromix [--version | --help]\n", argv[1]);
-    return 2;
+    const bool version = std::strcmp(argv[1], "--version") == 0;
+    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+    if (argc > 2 || !(version || help))
+      return porticor::usageError("chromix", porticor::unknownArgument(argv[argc > 2 && (version || help) ? 2 : 1]));
+    if (version) return std::puts("chromix " PORTICOR_VERSION) < 0;
+    return std::puts("usage: chromix [--version | -h | --help]\nDraws mirrored colour-line patterns until a key is "
+                     "pressed:\nin a window with a display server, else in the terminal.") < 0;
   }
   chromix::signals::install();
   std::unique_ptr<chromix::Presenter> presenter;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/framed_window.h"
-#include "shell/porticor.h"
+#include "run/framed_window.h"
 
 namespace shell {
 
@@ -16,7 +15,7 @@ constexpr char CarriageReturnMark = '!';
 }  // namespace
 
 void Macros::loadMacros() {
-  platform::Dos& dos = app_.pc.dos();
+  platform::Dos& dos = kit_.pc.dos();
   int error;
   platform::DosFile file;
   if (!dos.openExisting("macro.men", file, error) || !file.isOpen()) return;
@@ -38,15 +37,15 @@ void Macros::loadMacros() {
 }
 
 void Macros::showMacros() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.HidePointer();
-  app_.useColours(HelpColours);
+  kit_.useColours(HelpColours);
   tk.SaveWholeScreen(1);
-  drawFramedWindow(app_, HelpColours, {23, 8, 61, 19, "( Macro Key Definitions! )", 29, "( Escape to Return )", 34});
-  app_.useColours(HelpTextColours);
+  drawFramedWindow(kit_, HelpColours, {23, 8, 61, 19, "( Macro Key Definitions! )", 29, "( Escape to Return )", 34});
+  kit_.useColours(HelpTextColours);
   for (int n = 1; n <= 10; ++n)
     tk.PutText("Function " + std::to_string(n) + " = " + MacroRecords[n - 1], n + 8, 28);
-  closeFramedWindowOnKeyOrButton(app_);
+  closeFramedWindowOnKeyOrButton(kit_, loop_);
 }
 
 }  // namespace shell

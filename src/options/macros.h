@@ -3,14 +3,16 @@
 #include <array>
 #include <string>
 
+#include "run/loop_services.h"
+#include "run/window_kit.h"
+
 namespace shell {
 
-class Porticor;
 using Text = std::string;
 
 class Macros {
  public:
-  explicit Macros(Porticor& app) : app_(app) {}
+  Macros(const WindowKit& kit, LoopServices& loop) : kit_(kit), loop_(loop) {}
   void loadMacros();
   void showMacros();
 
@@ -18,7 +20,8 @@ class Macros {
   std::array<Text, 10> MacroRecords;  // as read, for the view
 
  private:
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
 };
 
 }  // namespace shell

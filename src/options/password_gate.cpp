@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "options/text_cursor.h"
-#include "shell/numeric_items.h"
-#include "shell/porticor.h"
-#include "shell/system_log.h"
+#include "formats/numeric_items.h"
+#include "run/system_log.h"
+#include "utilities/command_addition.h"
 
 namespace shell {
 
@@ -31,15 +31,15 @@ Text unscramblePassword(const std::string& pswMen) {
 }
 
 void PasswordGate::askPassword(GatePurpose purpose) {
-  MainLoop& loop = app_.loop;
+  LoopServices& loop = loop_;
   Purpose = purpose;
-  if (loop.LastMouse.buttons != 0) app_.pc.waitTicks(5);
-  app_.tk.HidePointer();
+  if (loop.LastMouse.buttons != 0) kit_.pc.waitTicks(5);
+  kit_.tk.HidePointer();
   PasswordAccepted = 0;
-  app_.tk.SaveWholeScreen(loop.FromSubMenu ? 2 : 1);
+  kit_.tk.SaveWholeScreen(loop.FromSubMenu ? 2 : 1);
   drawWindow();
   readEntry();
-  hideTextCursor(app_.pc.video());
+  hideTextCursor(kit_.pc.video());
   if (EnteredPassword.find(kEsc) == Text::npos) {
     const std::optional<Text> expected = passwordThatApplies();
     ExpectedPassword = expected.value_or(Text());
@@ -47,7 +47,7 @@ void PasswordGate::askPassword(GatePurpose purpose) {
     // file that cannot be read lets no entry through.
     if (expected && (ExpectedPassword.empty() || EnteredPassword == ExpectedPassword)) {
       PasswordAccepted = 1;
-      if (app_.state.Kiosk) app_.pc.dos().remove(RefusalsFile);
+      if (kit_.run.Kiosk) kit_.pc.dos().remove(RefusalsFile);
     } else {
       denyAccess();
     }
@@ -58,10 +58,10 @@ void PasswordGate::askPassword(GatePurpose purpose) {
 }
 
 void PasswordGate::drawWindow() {
-  toolkit::Toolkit& tk = app_.tk;
-  const ColourPair& message = app_.colours[MessageColours];
-  tk.DrawBox(21, 12, 63, 14, "", 2, app_.state.ExplodingWindows, message.fg, message.bg);
-  app_.useColours(MessageColours);
+  toolkit::Toolkit& tk = kit_.tk;
+  const ColourPair& message = kit_.colours[MessageColours];
+  tk.DrawBox(21, 12, 63, 14, "", 2, kit_.run.ExplodingWindows, message.fg, message.bg);
+  kit_.useColours(MessageColours);
   tk.PutText("( Password Time! )", 11, 34);
   tk.PutText("Enter Password:", 13, 22);
   tk.PutText("( Escape to Return )", 15, 32);
@@ -72,22 +72,22 @@ void PasswordGate::drawWindow() {
 // open the clock stands still and neither a blank nor a scheduled operation
 // can start.
 void PasswordGate::readEntry() {
-  toolkit::Toolkit& tk = app_.tk;
-  platform::VideoMemory& video = app_.pc.video();
-  app_.useColours(MessageTextColours);
+  toolkit::Toolkit& tk = kit_.tk;
+  platform::VideoMemory& video = kit_.pc.video();
+  kit_.useColours(MessageTextColours);
   tk.ShowPointer();
-  showTextCursor(video, app_.state.StartCursorShape);
+  showTextCursor(video, kit_.run.StartCursorShape);
   video.setCursorPosition(kEntryRow - 1, kEntryColumn - 1);
   EnteredPassword.clear();
   Text key;
   while (key != kEnter && key != kEsc && EnteredPassword.size() < kLongestEntry) {
-    showTextCursor(video, app_.state.StartCursorShape);
+    showTextCursor(video, kit_.run.StartCursorShape);
     key = waitForKey();
     const int row = video.cursorRow() + 1, col = video.cursorCol() + 1;
     const unsigned char c = static_cast<unsigned char>(key[0]);
     if (key.size() == 2 && c == 0) {
       // F1-F10 type their macro; the next passes read it as typed keys.
-      app_.addition.macroPlayback(static_cast<unsigned char>(key[1]) - 58, PlaybackMode::Normal);
+      addition_.macroPlayback(static_cast<unsigned char>(key[1]) - 58, PlaybackMode::Normal);
     } else if (c == 8) {
       if (EnteredPassword.empty()) continue;
       EnteredPassword.pop_back();
@@ -105,11 +105,11 @@ void PasswordGate::readEntry() {
 
 Text PasswordGate::waitForKey() {
   for (;;) {
-    Text key = app_.pc.readKeyText();
-    platform::MouseState m = app_.tk.ReadPointer();
-    app_.loop.LastMouse = m;
+    Text key = kit_.pc.readKeyText();
+    platform::MouseState m = kit_.tk.ReadPointer();
+    loop_.LastMouse = m;
     if (m.buttons & (platform::button::Right | platform::button::Middle)) {
-      app_.pc.waitTicks(5);
+      kit_.pc.waitTicks(5);
       return kEsc;
     }
     if (m.buttons & platform::button::Left) return kEnter;
@@ -120,15 +120,15 @@ Text PasswordGate::waitForKey() {
 // The sub-option's own password, else the option's own, else the general
 // one; outside a launch always the general one.
 std::optional<Text> PasswordGate::passwordThatApplies() const {
-  const MainLoop& loop = app_.loop;
+  const LoopServices& loop = loop_;
   if (Purpose == GatePurpose::Launch) {
     const Text& own = loop.FromSubMenu
-                          ? app_.menus.SubMenuTable[loop.ChosenOption][loop.ChosenSubOption].Password
-                          : app_.menus.MenuTable[loop.ChosenOption].Password;
+                          ? menus_.SubMenuTable[loop.ChosenOption][loop.ChosenSubOption].Password
+                          : menus_.MenuTable[loop.ChosenOption].Password;
     if (!own.empty()) return own;
   }
   // Read afresh at every call, so a changed file takes effect at once.
-  platform::Dos& dos = app_.pc.dos();
+  platform::Dos& dos = kit_.pc.dos();
   std::string contents;
   const platform::FileRead read = dos.readIfExists("psw.men", contents);
   if (read == platform::FileRead::Missing) return Text();
@@ -137,13 +137,13 @@ std::optional<Text> PasswordGate::passwordThatApplies() const {
 }
 
 void PasswordGate::denyAccess() {
-  app_.tk.HidePointer();
-  app_.tk.PutText("Access Denied.", 14, 35);
-  app_.pc.waitTicks(12);
-  if (app_.state.SystemLog) logRefusedPassword(app_, gateName());
-  if (app_.state.Kiosk) slowDownGuessing();
+  kit_.tk.HidePointer();
+  kit_.tk.PutText("Access Denied.", 14, 35);
+  kit_.pc.waitTicks(12);
+  if (kit_.run.SystemLog) logRefusedPassword(kit_.pc, settings_.MenuName(), gateName());
+  if (kit_.run.Kiosk) slowDownGuessing();
   PasswordAccepted = 0;
-  app_.tk.ShowPointer();
+  kit_.tk.ShowPointer();
 }
 
 // Refusals in a row are counted in the state directory, so that ending the
@@ -152,27 +152,27 @@ void PasswordGate::denyAccess() {
 // and 30 s from then on; keys typed meanwhile are dropped, so no guess
 // waits in the buffer for the next try.
 void PasswordGate::slowDownGuessing() {
-  platform::Dos& dos = app_.pc.dos();
+  platform::Dos& dos = kit_.pc.dos();
   std::string count;
   const long before = dos.readWholeFile(RefusalsFile, count) ? std::atol(count.c_str()) : 0;
   const long refusals = std::max(before, 0L) + 1;
   dos.replaceFile(RefusalsFile, std::to_string(refusals) + "\r\n");
   if (refusals < 3) return;
   const long seconds = refusals - 3 < 5 ? 1L << (refusals - 3) : 30;
-  app_.pc.waitTicks(static_cast<int>(seconds * TicksPerSecond + 0.5));
-  while (!app_.pc.readKeyText().empty()) {
+  kit_.pc.waitTicks(static_cast<int>(seconds * TicksPerSecond + 0.5));
+  while (!kit_.pc.readKeyText().empty()) {
   }
 }
 
 Text PasswordGate::gateName() const {
-  const MainLoop& loop = app_.loop;
+  const LoopServices& loop = loop_;
   switch (Purpose) {
     case GatePurpose::ViewerAndOptions: return "viewer or blank options";
     case GatePurpose::BlankEnd: return "end of blank";
     case GatePurpose::Launch: break;
   }
-  return "option \"" + (loop.FromSubMenu ? app_.menus.SubMenuTable[loop.ChosenOption][loop.ChosenSubOption].Title
-                                         : app_.menus.MenuTable[loop.ChosenOption].Title) + "\"";
+  return "option \"" + (loop.FromSubMenu ? menus_.SubMenuTable[loop.ChosenOption][loop.ChosenSubOption].Title
+                                         : menus_.MenuTable[loop.ChosenOption].Title) + "\"";
 }
 
 }  // namespace shell

@@ -4,16 +4,23 @@
 #include <optional>
 #include <string>
 
+#include "formats/menu_records.h"
+#include "formats/settings.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
+
 namespace shell {
 
-class Porticor;
+class CommandAddition;
 using Text = std::string;
 
 enum class GatePurpose { Launch, ViewerAndOptions, BlankEnd };
 
 class PasswordGate {
  public:
-  explicit PasswordGate(Porticor& app) : app_(app) {}
+  PasswordGate(const WindowKit& kit, LoopServices& loop, ShellSettings& settings, const MenuTables& menus,
+               CommandAddition& addition)
+      : kit_(kit), loop_(loop), settings_(settings), menus_(menus), addition_(addition) {}
   // Launch mode returns only when accepted; the other modes always return,
   // with PasswordAccepted telling the result.
   void askPassword(GatePurpose purpose);
@@ -33,7 +40,11 @@ class PasswordGate {
   void slowDownGuessing();
   // Which gate refused, for the system log.
   Text gateName() const;
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  ShellSettings& settings_;
+  const MenuTables& menus_;
+  CommandAddition& addition_;
 };
 
 // The count of refused passwords in a row of a locked session.

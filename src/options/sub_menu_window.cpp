@@ -1,8 +1,10 @@
 #include "options/sub_menu_window.h"
 
+#include "options/password_gate.h"
 #include "options/text_cursor.h"
-#include "shell/framed_window.h"
-#include "shell/porticor.h"
+#include "run/framed_window.h"
+#include "run/control_flow.h"
+#include "utilities/command_addition.h"
 
 namespace shell {
 
@@ -27,23 +29,23 @@ bool sameHotLetter(unsigned char key, unsigned char hot) {
 }  // namespace
 
 const SubMenuEntry& SubMenuWindow::entry(int i) const {
-  return app_.menus.SubMenuTable[app_.loop.ChosenOption][i];
+  return menus_.SubMenuTable[loop_.ChosenOption][i];
 }
 
-void SubMenuWindow::reenter() { subMenuWindow(app_.loop.ChosenOption); }
+void SubMenuWindow::reenter() { subMenuWindow(loop_.ChosenOption); }
 
 void SubMenuWindow::subMenuWindow(int option) {
-  MainLoop& loop = app_.loop;
-  toolkit::Toolkit& tk = app_.tk;
+  LoopServices& loop = loop_;
+  toolkit::Toolkit& tk = kit_.tk;
   loop.ChosenOption = option;
-  if (loop.LastMouse.buttons != 0) app_.pc.waitTicks(5);
-  app_.addition.AdditionCancelled = false;
-  const Text& optionTitle = app_.menus.MenuTable[option].Title;
+  if (loop.LastMouse.buttons != 0) kit_.pc.waitTicks(5);
+  addition_.AdditionCancelled = false;
+  const Text& optionTitle = menus_.MenuTable[option].Title;
   // "-+": the sub-menu itself is protected by the option's password.
   if (!loop.FromSubMenu && optionTitle.size() >= 2 && optionTitle[1] == '+')
-    app_.gate.askPassword(GatePurpose::Launch);
+    gate_.askPassword(GatePurpose::Launch);
   tk.HidePointer();
-  hideTextCursor(app_.pc.video());
+  hideTextCursor(kit_.pc.video());
   if (!loop.FromSubMenu) drawWindow();
 
   Text reply;
@@ -60,8 +62,8 @@ void SubMenuWindow::subMenuWindow(int option) {
       } else {
         // A macro answers the window: its first key is the reply, the rest
         // stays in the buffer for whoever reads next.
-        app_.addition.macroPlayback(scan - 58, PlaybackMode::Normal);
-        if (app_.addition.MacroTyped) reply = app_.pc.readKeyText();
+        addition_.macroPlayback(scan - 58, PlaybackMode::Normal);
+        if (addition_.MacroTyped) reply = kit_.pc.readKeyText();
       }
     }
     matched = hotLetterMatch(reply);
@@ -74,17 +76,17 @@ void SubMenuWindow::subMenuWindow(int option) {
   loop.FromSubMenu = true;
   // The window stays on the screen while the choice is launched.
   const Text& title = entry(loop.ChosenSubOption).Title;
-  if ((!title.empty() && title[0] == '+') || app_.settings.PasswordAll() == "Yes")
-    app_.gate.askPassword(GatePurpose::Launch);
+  if ((!title.empty() && title[0] == '+') || settings_.PasswordAll() == "Yes")
+    gate_.askPassword(GatePurpose::Launch);
 }
 
 void SubMenuWindow::drawWindow() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   SubMenuHighlight = 1;
-  app_.tk.PutTextAttr(entry(1).Description, 23, 15, app_.colours.attribute(MenuColours));
-  app_.useColours(PopupColours);
+  kit_.tk.PutTextAttr(entry(1).Description, 23, 15, kit_.colours.attribute(MenuColours));
+  kit_.useColours(PopupColours);
   tk.SaveWholeScreen(1);
-  drawFramedWindow(app_, PopupColours, {27, 7, 56, 13, "( Options! )", 36, "( Escape to Return )", 32});
+  drawFramedWindow(kit_, PopupColours, {27, 7, 56, 13, "( Options! )", 36, "( Escape to Return )", 32});
   SubMenuShown = 0;
   for (int i = 1; i <= 5 && !entry(i).Title.empty(); ++i) {
     drawLine(i, i == 1);
@@ -93,17 +95,17 @@ void SubMenuWindow::drawWindow() {
 }
 
 void SubMenuWindow::drawLine(int i, bool highlighted) {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   const Text& title = entry(i).Title;
   const int row = i + 7, col = 29;
   if (highlighted) {
-    tk.PutTextAttr(title, row, col, app_.colours.attribute(PopupHighlightColours));
+    tk.PutTextAttr(title, row, col, kit_.colours.attribute(PopupHighlightColours));
     return;
   }
-  const uint8_t item = app_.colours.attribute(PopupItemColours);
+  const uint8_t item = kit_.colours.attribute(PopupItemColours);
   const size_t hot = hotLetterAt(title);
   tk.PutTextAttr(part(title, 0, hot), row, col, item);
-  tk.PutTextAttr(part(title, hot, 1), row, col + static_cast<int>(hot), app_.colours.attribute(PopupColours));
+  tk.PutTextAttr(part(title, hot, 1), row, col + static_cast<int>(hot), kit_.colours.attribute(PopupColours));
   tk.PutTextAttr(part(title, hot + 1), row, col + static_cast<int>(hot) + 1, item);
 }
 
@@ -112,15 +114,15 @@ void SubMenuWindow::drawLine(int i, bool highlighted) {
 void SubMenuWindow::highlight(int i) {
   SubMenuHighlight = i;
   drawLine(i, true);
-  app_.tk.PutTextAttr(entry(i).Description, 23, 15, app_.colours.attribute(MenuColours));
+  kit_.tk.PutTextAttr(entry(i).Description, 23, 15, kit_.colours.attribute(MenuColours));
 }
 
 Text SubMenuWindow::waitForReply() {
   for (;;) {
-    platform::MouseState m = app_.loop.keepClockRunning();
-    Text reply = app_.pc.readKeyText();
+    platform::MouseState m = loop_.keepClockRunning();
+    Text reply = kit_.pc.readKeyText();
     if (m.buttons & (platform::button::Right | platform::button::Middle)) {
-      app_.pc.waitTicks(5);
+      kit_.pc.waitTicks(5);
       return kEsc;
     }
     if ((m.buttons & platform::button::Left) && clickTest(m)) return kEnter;
@@ -131,18 +133,18 @@ Text SubMenuWindow::waitForReply() {
 bool SubMenuWindow::clickTest(const platform::MouseState& m) {
   const int row = m.row(), col = m.column();
   if (row < 8 || row > 12 || col < 29 || col > 54 || row - 7 > SubMenuShown) return false;
-  app_.loop.resetIdle();
-  app_.tk.HidePointer();
+  loop_.resetIdle();
+  kit_.tk.HidePointer();
   drawLine(SubMenuHighlight, false);
   highlight(row - 7);
-  app_.tk.ShowPointer();
+  kit_.tk.ShowPointer();
   return true;
 }
 
 void SubMenuWindow::moveHighlight(int step) {
-  app_.loop.resetIdle();
+  loop_.resetIdle();
   if (entry(SubMenuHighlight).Title.empty()) return;
-  app_.tk.HidePointer();
+  kit_.tk.HidePointer();
   drawLine(SubMenuHighlight, false);
   int n = SubMenuHighlight;
   do {
@@ -151,7 +153,7 @@ void SubMenuWindow::moveHighlight(int step) {
     if (n == 6) n = 1;
   } while (entry(n).Title.empty());
   highlight(n);
-  app_.tk.ShowPointer();
+  kit_.tk.ShowPointer();
 }
 
 int SubMenuWindow::hotLetterMatch(const Text& reply) const {
@@ -169,8 +171,8 @@ int SubMenuWindow::hotLetterMatch(const Text& reply) const {
 // Esc, or Enter on a slot without a sub-option: the window goes, nothing
 // is launched.
 void SubMenuWindow::close() {
-  app_.tk.RestoreWholeScreen(1);
-  app_.loop.ChosenOption = 0;
+  kit_.tk.RestoreWholeScreen(1);
+  loop_.ChosenOption = 0;
   throw ToMainLoop{};
 }
 

@@ -4,17 +4,22 @@
 // or a click.
 #include <string>
 
-#include "platform/virtual_pc.h"
+#include "formats/menu_records.h"
+#include "formats/settings.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
 
 namespace shell {
 
-class Porticor;
-struct SubMenuEntry;
+class CommandAddition;
+class PasswordGate;
 using Text = std::string;
 
 class SubMenuWindow {
  public:
-  explicit SubMenuWindow(Porticor& app) : app_(app) {}
+  SubMenuWindow(const WindowKit& kit, LoopServices& loop, ShellSettings& settings, const MenuTables& menus,
+                PasswordGate& gate, CommandAddition& addition)
+      : kit_(kit), loop_(loop), settings_(settings), menus_(menus), gate_(gate), addition_(addition) {}
   // Opens the window of option `option`; returns once a sub-option has been
   // chosen and its password has passed (FromSubMenu, ChosenSubOption and
   // SubRecordNumber set) so the launch goes on. Esc, or Enter on a slot
@@ -37,7 +42,12 @@ class SubMenuWindow {
   int hotLetterMatch(const Text& reply) const;
   [[noreturn]] void close();
   const SubMenuEntry& entry(int i) const;
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  ShellSettings& settings_;
+  const MenuTables& menus_;
+  PasswordGate& gate_;
+  CommandAddition& addition_;
 };
 
 }  // namespace shell

@@ -164,16 +164,6 @@ Dos::Dos(VirtualPc& pc, std::string currentDirectory)
 
 std::string Dos::hostPath(const std::string& dosName) const { return names_.hostPathFor(dir_, dosName); }
 
-std::string Dos::finalName(const std::string& dosName) const {
-  std::string path = hostPath(dosName);
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    path = real;
-    std::free(real);
-  }
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string Dos::hostCommand(const std::string& text) const { return cp437ToHost(text, names_.encoding()); }
 
 std::string Dos::hostArgument(const std::string& word) const { return names_.hostWord(word); }
@@ -220,10 +210,28 @@ DosFile Dos::open(const std::string& name, OpenMode mode, int& error) {
                   mode, error);
 }
 
-DosFile Dos::openPath(const std::string& path, OpenMode mode, int& error) {
+FileGuard Dos::fileGuard(const std::function<bool(const std::string&)>& dataFile) const {
+  std::vector<std::string> directories{dir_};
+  if (!overlay_.stateDirectory().empty()) directories.push_back(overlay_.stateDirectory());
+  return FileGuard(directories, dataFile);
+}
+
+bool Dos::refuses(const FileGuard& guard, const std::string& name) const {
+  return !namesOtherDrive(name) && guard.refuses(overlay_.readPath(names_, dir_, name));
+}
+
+DosFile Dos::openGuarded(const std::string& name, const FileGuard& guard, int& error) {
+  if (namesOtherDrive(name)) {
+    error = doserr::PathNotFound;
+    return {};
+  }
+  return openPath(overlay_.readPath(names_, dir_, name), OpenMode::Read, error, &guard);
+}
+
+DosFile Dos::openPath(const std::string& path, OpenMode mode, int& error, const FileGuard* guard) {
   if ((error = pc_.host().injectedFault(FileOp::Open, path))) return {};
   int flags = mode == OpenMode::Read ? O_RDONLY : mode == OpenMode::Write ? O_WRONLY : O_RDWR;
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  int fd = guard ? guard->open(path) : ::open(path.c_str(), flags | O_CLOEXEC);
   if (fd < 0) {
     error = dosErrorFromErrno(errno);
     return {};

@@ -4,12 +4,14 @@
 // version, memory and load-and-execute through the command interpreter.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/block_room.h"
 #include "platform/dos_names.h"
+#include "platform/file_guard.h"
 #include "platform/host.h"
 #include "platform/machine_profile.h"
 #include "platform/write_overlay.h"
@@ -110,10 +112,6 @@ class Dos {
   const std::string& currentDirectory() const { return dir_; }
   // The host path of a DOS name (matched case-insensitively).
   std::string hostPath(const std::string& dosName) const;
-  // The last component of the file a DOS name leads to on the host, after
-  // every symbolic link on the way; the name's own last component when it
-  // leads nowhere.
-  std::string finalName(const std::string& dosName) const;
   // A command line of the menu in the host's encoding, for the command
   // interpreter.
   std::string hostCommand(const std::string& text) const;
@@ -136,6 +134,14 @@ class Dos {
   // when there is no such file (`file` is then closed), else true with
   // what the open gave in `file` and `error`.
   bool openExisting(const std::string& name, DosFile& file, int& error);
+  // The guard of what a locked session shows (file_guard.h): the files of
+  // the menu and state directories that `dataFile` names, and the files the
+  // process holds open now.
+  FileGuard fileGuard(const std::function<bool(const std::string&)>& dataFile) const;
+  // Whether the guard refuses the file a DOS name leads to.
+  bool refuses(const FileGuard& guard, const std::string& name) const;
+  // open() for reading through the guard: AccessDenied for what it refuses.
+  DosFile openGuarded(const std::string& name, const FileGuard& guard, int& error);
   // Creates a file, or truncates it when it exists.
   DosFile create(const std::string& name, int& error);
   // Opens for appending, creating the file when missing.
@@ -181,7 +187,7 @@ class Dos {
  private:
   // The host path to read a DOS name from, when a file is there.
   std::optional<std::string> filePath(const std::string& name) const;
-  DosFile openPath(const std::string& path, OpenMode mode, int& error);
+  DosFile openPath(const std::string& path, OpenMode mode, int& error, const FileGuard* guard = nullptr);
 
   VirtualPc& pc_;
   std::string dir_;

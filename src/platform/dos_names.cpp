@@ -63,7 +63,7 @@ bool changedJustNow(const timespec& modified) {
 
 }  // namespace
 
-HostEncoding NameTable::encoding() const { return host_.textEncoding(); }
+HostEncoding NameTable::encoding() const { return host_ ? host_->textEncoding() : encoding_; }
 
 const std::vector<std::string>* NameTable::readDirectory(const std::string& hostDir) {
   DIR* d = ::opendir(hostDir.empty() ? "." : hostDir.c_str());

@@ -33,7 +33,9 @@ enum class LastName {
 // already taken, "~2", "~3", ... before the extension tell it apart.
 class NameTable {
  public:
-  explicit NameTable(const Host& host) : host_(host) {}
+  explicit NameTable(const Host& host) : host_(&host) {}
+  // For a program that looks at names as the PC does without running one.
+  explicit NameTable(HostEncoding encoding) : encoding_(encoding) {}
 
   // The host path a DOS path names, relative to `currentDir` unless it
   // starts at the root. Components that exist are matched case-insensitively
@@ -83,7 +85,8 @@ class NameTable {
   Listing* listingRead(const std::string& hostDir);
   std::string matchComponent(const std::string& dir, const std::string& component, LastName& kind);
 
-  const Host& host_;
+  const Host* host_ = nullptr;
+  HostEncoding encoding_ = HostEncoding::Utf8;  // without a host
   // One for each directory looked into: the menu directory, the state
   // directory beside it, a directory of a file pattern.
   std::vector<Listing> listings_;

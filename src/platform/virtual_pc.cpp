@@ -214,6 +214,11 @@ void VirtualPc::idle() {
   host_.pollInput(*this);
 }
 
+void VirtualPc::takeInput() {
+  host_.waitForInput(*this, host_.now().microsOfDay);
+  host_.pollInput(*this);
+}
+
 void VirtualPc::noteBusyPoll() {
   if (++busyPolls_ > kBusyPollsBeforeIdle) idle();
 }

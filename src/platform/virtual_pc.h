@@ -106,6 +106,10 @@ class VirtualPc {
   // tick when it has read the tick count since it last waited, else for the
   // next second.
   void idle();
+  // Between the steps of a long piece of work: shows the screen and takes
+  // in the input that has come, without waiting (a wait of no time, since a
+  // host may look for input only when the program waits).
+  void takeInput();
   // The program shows nothing that changes before this time of day
   // (microseconds; may lie past midnight): the next idle wait that would end
   // at the next second lasts until then, unless input comes first.

@@ -38,6 +38,8 @@ class WriteOverlay {
  public:
   // The files of these DOS names (wildcards allowed) go to `stateDirectory`.
   void use(std::string stateDirectory, std::vector<std::string> names);
+  // Empty while none is used.
+  const std::string& stateDirectory() const { return stateDirectory_; }
 
   // The host path to read a DOS name from, and the one to write it to,
   // looked up in `names`; `last`, when given, gets what the look-up learnt

@@ -25,6 +25,8 @@ constexpr size_t ScheduleSlots = 10;
 constexpr size_t ScheduleItems = 4 * ScheduleSlots;
 constexpr size_t SettingLines = 18;
 constexpr size_t ColourValues = 36;  // eighteen pairs of foreground and background
+// The colours the shell takes: a foreground (with the blink bit) and a background.
+constexpr int ForegroundLimit = 31, BackgroundLimit = 7;
 // colors.men shorter than this is deleted by the shell instead of read.
 constexpr size_t ColourFileMinimum = 10;
 

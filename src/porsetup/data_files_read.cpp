@@ -1,6 +1,6 @@
 #include "porsetup/data_files_read.h"
 
-#include "schedule/schedule_file.h"
+#include "formats/schedule_file.h"
 
 namespace menufiles {
 

@@ -35,10 +35,11 @@ bool yes(std::istream& in) {
   return std::getline(in, answer) && !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
 }
 
-int makeStarterMenu(const MenuDirectory& dir, const std::string& source, const char* starter, std::ostream& out,
-                    std::ostream& err) {
+// A new source `sourceMode`, when given.
+int makeStarterMenu(const MenuDirectory& dir, const std::string& source, const std::string& starter, std::ostream& out,
+                    std::ostream& err, std::optional<mode_t> sourceMode = std::nullopt) {
   try {
-    dir.replace({{SourceName, std::string(starter)}});
+    dir.replace({{SourceName, starter, sourceMode}});
     buildAndReport(dir, {source}, out);
   } catch (const std::exception& e) {
     err << "porsetup: " << e.what() << "\n";
@@ -56,7 +57,7 @@ int startOrEditMenu(const std::string& dirPath, std::istream& in, std::ostream& 
   MenuDirectory dir(dirPath);
   std::string source = (fs::path(dirPath) / SourceName).string();
   bool haveSource = dir.find(SourceName) == SourceName;
-  if (!haveSource && !dir.find(startMenuName(dir) + ".MNU")) return makeStarterMenu(dir, source, StarterMenu, out, err);
+  if (!haveSource && !dir.find(startMenuName(dir) + ".MNU")) return makeStarterMenu(dir, source, starterMenu(), out, err);
   try {
     if (!haveSource) {
       dir.replace({{SourceName, showMenu(dir, "")}});
@@ -103,7 +104,9 @@ int makeKioskMenu(const std::string& dirPath, std::ostream& out, std::ostream& e
     err << "porsetup: " << dirPath << " already holds a menu; --kiosk writes its starter menu only where there is none.\n";
     return 1;
   }
-  return makeStarterMenu(dir, (fs::path(dirPath) / SourceName).string(), KioskStarterMenu, out, err);
+  // The source of a kiosk menu holds its passwords, which the kiosk users
+  // are not to read: its owner alone may read it, from the start.
+  return makeStarterMenu(dir, (fs::path(dirPath) / SourceName).string(), KioskStarterMenu, out, err, 0600);
 }
 
 }  // namespace porsetup

@@ -1,5 +1,7 @@
 #pragma once
 // The data files a menu source stands for, byte for byte.
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,10 +10,12 @@
 
 namespace porsetup {
 
-// A file to write, or to remove when `bytes` is nullopt.
+// A file to write, or to remove when `bytes` is nullopt. A new file gets
+// `newMode`, when given, else the usual permissions.
 struct DataFile {
   std::string name;
   std::optional<std::string> bytes;
+  std::optional<mode_t> newMode = std::nullopt;
 };
 
 // The menu's .MNU and .MN2 (the .MN2 removed when no option has

@@ -10,6 +10,12 @@
 
 namespace porsetup {
 
+// The first line of the report says whether anything changed, for scripts
+// and configuration-management tools: "porsetup: wrote FILE..." and/or
+// "removed FILE...", or this line when every file already held what the
+// sources build (nothing is written then).
+inline constexpr const char* NoChangeLine = "porsetup: no change";
+
 // Throws SourceError or std::runtime_error, having written nothing.
 void buildAndReport(const MenuDirectory& dir, const std::vector<std::string>& sources, std::ostream& out);
 

@@ -1,18 +1,21 @@
 #include "menu_check.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <set>
 
 #include "cp437.h"
+#include "formats/numeric_items.h"
+#include "formats/settings.h"
 #include "menu_show.h"
 #include "menu_source.h"
+#include "platform/dos_names.h"
 #include "porsetup/data_files_read.h"
 #include "porsetup/data_files_write.h"
-#include "shell/numeric_items.h"
-#include "shell/settings.h"
+#include "setting_words.h"
 #include "sub_menu_matching.h"
 
 namespace porsetup {
@@ -35,27 +38,6 @@ std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
-
-// The settings that the shell compares with fixed words, exactly.
-struct SettingWords {
-  size_t line;
-  std::vector<std::string> words;
-  bool onlyThese;  // any other value is a mistake, not just "otherwise"
-};
-const SettingWords kSettingWords[] = {
-    {4, {"Exploding"}, false},
-    {5, {"Daily", "Cumulative", "None"}, false},
-    {6, {"Yes", "No"}, false},
-    {7, {"DD/MM/YYYY", "MM/DD/YYYY", "DD.MM.YYYY", "DD MM YYYY"}, true},
-    {8, {"12 hr.", "24 hr."}, false},
-    {9, {"Yes", "No"}, false},
-    {10, {"Yes", "No"}, false},
-    {11, {"Yes", "No"}, false},
-    {12, {"Yes", "No"}, false},
-    {16, {"Message", "Program", "None"}, true},
-    {17, {"Yes", "No"}, false},
-    {18, {"Yes", "No"}, false},
-};
 
 class Checker {
  public:
@@ -96,7 +78,7 @@ class Checker {
     lines.resize(menufiles::SettingLines);
     std::vector<std::string> value;
     for (size_t n = 0; n < lines.size(); ++n) value.push_back(shell::settingValue(n + 1, lines[n]));
-    for (const SettingWords& s : kSettingWords) checkWord(s, value[s.line - 1]);
+    for (size_t n = 1; n <= value.size(); ++n) checkWord(n, value[n - 1]);
     passwordAll_ = value[8] == "Yes";
     if (!value[12].empty() && shell::numericValue(value[12]) < 60)
       report("param.men", std::string("BlankDelay ") + q(value[12]) + " is below 60 seconds: the shell raises it to 60");
@@ -107,21 +89,15 @@ class Checker {
       report("param.men", "BlankType is Message but BlankMessage is empty: the screen is never blanked");
   }
 
-  void checkWord(const SettingWords& s, const std::string& value) {
-    if (value.empty() || std::find(s.words.begin(), s.words.end(), value) != s.words.end()) return;
-    if (s.line == 5 && value.rfind("Cum", 0) == 0) return;
-    std::string name = SettingNames[s.line - 1];
-    for (const std::string& word : s.words)
-      if (sameIgnoringCase(value, word)) {
-        report("param.men", name + " is " + q(value) + ", not \"" + word +
-                                "\": the shell compares settings exactly, so it takes neither");
-        return;
-      }
-    if (s.onlyThese) {
-      std::string list;
-      for (const std::string& word : s.words) list += (list.empty() ? "\"" : ", \"") + word + "\"";
-      report("param.men", name + " is " + q(value) + ", none of " + list);
-    }
+  void checkWord(size_t line, const std::string& value) {
+    if (value.empty()) return;
+    std::string name = SettingNames[line - 1], problem;
+    std::optional<std::string> wanted = settingAsShellWants(line, value, problem);
+    if (!wanted)
+      report("param.men", name + " is " + q(value) + ", " + problem + ": the shell takes it as none of them");
+    else if (*wanted != value)
+      report("param.men", name + " is " + q(value) + ", not \"" + *wanted +
+                              "\": the shell compares settings exactly, so it takes neither");
   }
 
   void checkColours() {
@@ -135,7 +111,7 @@ class Checker {
     if (values.size() > menufiles::ColourValues)
       report("colors.men", "holds " + std::to_string(values.size()) + " values: the shell reads the first 36");
     for (size_t i = 0; i < values.size() && i < menufiles::ColourValues; ++i) {
-      long limit = i % 2 == 0 ? 31 : 7;
+      long limit = i % 2 == 0 ? menufiles::ForegroundLimit : menufiles::BackgroundLimit;
       if (values[i] < 0 || values[i] > limit)
         report("colors.men", std::string(ColourPairNames[i / 2]) + (i % 2 == 0 ? " foreground " : " background ") +
                                  std::to_string(values[i]) + " is outside 0-" + std::to_string(limit));
@@ -322,7 +298,17 @@ class Checker {
   void checkViewed(const std::string& file, const std::string& at, const std::string& line) {
     std::string name = line.substr(1);
     name.erase(0, name.find_first_not_of(' '));
-    if (!dir_.find(name)) report(file, at + ": " + q(upper(name)) + " does not exist here, so the viewer says so");
+    if (!viewerFinds(name)) report(file, at + ": " + q(upper(name)) + " does not exist here, so the viewer says so");
+  }
+
+  // The file found as the viewer finds it: its name in code page 437
+  // matched against the host's names in the locale's encoding, without
+  // regard to letter case.
+  bool viewerFinds(const std::string& name) {
+    if (name.empty() || platform::namesOtherDrive(name)) return false;
+    struct stat st;
+    const std::string path = names_.hostPathFor(dir_.path(), name);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   }
 
   void checkAddition(const std::string& file, const std::string& at, const std::string& line) {
@@ -369,6 +355,7 @@ class Checker {
   }
 
   const MenuDirectory& dir_;
+  platform::NameTable names_{platform::localeEncoding()};
   std::vector<Finding> findings_;
   std::set<std::string> checked_;
   std::vector<std::string> macroTexts_;

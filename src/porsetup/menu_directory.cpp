@@ -33,10 +33,12 @@ void writeAll(int fd, const std::string& bytes, const std::string& name) {
   if (::fsync(fd) != 0) throw failure("write", name, errno);
 }
 
-// A replaced file keeps its permissions; a new one gets the usual ones.
-mode_t modeFor(const std::string& target) {
+// A replaced file keeps its permissions; a new one gets those asked for, or
+// the usual ones.
+mode_t modeFor(const std::string& target, std::optional<mode_t> newMode) {
   struct stat old;
   if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
+  if (newMode) return *newMode;
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -86,7 +88,7 @@ void MenuDirectory::replace(const std::vector<DataFile>& files) const {
         ::close(fd);
         throw;
       }
-      if (::fchmod(fd, modeFor(target)) != 0 || ::close(fd) != 0) throw failure("write", f.name, errno);
+      if (::fchmod(fd, modeFor(target, f.newMode)) != 0 || ::close(fd) != 0) throw failure("write", f.name, errno);
     }
   } catch (...) {
     discard();

@@ -4,8 +4,8 @@
 
 #include "cp437.h"
 #include "porsetup/data_files_read.h"
-#include "shell/numeric_items.h"
-#include "shell/settings.h"
+#include "formats/numeric_items.h"
+#include "formats/settings.h"
 #include "source_emit.h"
 #include "sub_menu_matching.h"
 

@@ -1,19 +1,35 @@
 #include "source_emit.h"
 
+#include <regex>
 #include <sstream>
 
 #include "cp437.h"
+#include "formats/settings.h"
 
 namespace porsetup {
 
 namespace {
 
+// A plain scalar that a YAML 1.1 reader (PyYAML, and so Ansible) takes for
+// something other than a text: a boolean, a null, a number (with leading
+// zeros, underscores or base 60), a date, the merge key or the value key.
+bool yaml11Typed(const std::string& s) {
+  static const std::regex typed(
+      "y|Y|yes|Yes|YES|n|N|no|No|NO|true|True|TRUE|false|False|FALSE|on|On|ON|off|Off|OFF"
+      "|~|null|Null|NULL|<<|="
+      "|[-+]?0b[0-1_]+|[-+]?0[0-7_]+|[-+]?(0|[1-9][0-9_]*)|[-+]?0x[0-9a-fA-F_]+|[-+]?[1-9][0-9_]*(:[0-5]?[0-9])+"
+      "|[-+]?([0-9][0-9_]*)?\\.[0-9_]*([eE][-+]?[0-9]+)?|[-+]?[0-9][0-9_]*(:[0-5]?[0-9])+\\.[0-9_]*"
+      "|[-+]?\\.(inf|Inf|INF)|\\.(nan|NaN|NAN)"
+      "|[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}([Tt]|[ \t]+)[0-9]{1,2}:[0-9]{2}:[0-9]{2}(\\.[0-9]*)?"
+      "([ \t]*(Z|[-+][0-9]{1,2}(:[0-9]{2})?))?|[0-9]{4}-[0-9]{2}-[0-9]{2}");
+  return std::regex_match(s, typed);
+}
+
 bool plainSafe(const std::string& s) {
   if (s.empty() || s.front() == ' ' || s.back() == ' ' || s.back() == ':') return false;
   if (std::string("-?:,[]{}#&*!|>'\"%@`").find(s.front()) != std::string::npos) return false;
   if (s.find(": ") != std::string::npos || s.find(" #") != std::string::npos) return false;
-  for (const char* word : {"~", "null", "Null", "NULL"})
-    if (s == word) return false;
+  if (yaml11Typed(s)) return false;
   for (unsigned char c : s)
     if (c < 0x20 || c == 0x7F || c == 0xFF) return false;
   return true;
@@ -55,10 +71,6 @@ void emitOptions(std::ostringstream& out, const std::vector<SourceOption>& optio
   }
 }
 
-void emitSettings(std::ostringstream& out, const std::vector<std::string>& lines) {
-  out << "\n# param.men, a line each; the shell reads a setting left out as empty.\nsettings:\n";
-  for (size_t n = 0; n < lines.size(); ++n) out << "  " << SettingNames[n] << ": " << yamlScalar(lines[n]) << "\n";
-}
 
 void emitColours(std::ostringstream& out, const std::vector<int>& values) {
   out << "\n# colors.men: [foreground, background] of each colour pair, in this order.\ncolours:";
@@ -96,6 +108,15 @@ void emitSchedule(std::ostringstream& out, const std::vector<menufiles::Schedule
 
 }  // namespace
 
+std::string settingsSource(const std::vector<std::string>& lines) {
+  const shell::ShellSettings defaults = shell::defaultSettings();
+  std::string out = "\n# param.men, a line each; a setting left out takes its default.\nsettings:\n";
+  for (size_t n = 0; n < lines.size(); ++n)
+    out += std::string("  ") + SettingNames[n] + ": " + yamlScalar(lines[n]) +
+           (n < defaults.line.size() && lines[n] == defaults.line[n] ? "  # default" : "") + "\n";
+  return out;
+}
+
 std::string yamlScalar(const std::string& cp437) { return plainSafe(cp437) ? fromCp437(cp437) : quoted(cp437); }
 
 std::vector<std::string> recordLines(const menufiles::MenuOption& r, size_t indent, const std::string& comment) {
@@ -116,7 +137,7 @@ std::string emitSource(const MenuSource& source, const std::vector<std::string>&
   std::ostringstream out;
   for (const std::string& note : notes) out << "# " << note << "\n";
   out << "menu: " << yamlScalar(source.menuName) << "\n";
-  if (source.settings) emitSettings(out, *source.settings);
+  if (source.settings) out << settingsSource(*source.settings);
   if (source.colours) emitColours(out, *source.colours);
   emitOptions(out, source.options);
   if (source.macros) emitMacros(out, *source.macros);

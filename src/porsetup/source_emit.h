@@ -8,9 +8,13 @@
 
 namespace porsetup {
 
-// A text in code page 437 as a YAML scalar: plain where YAML reads it back
-// unchanged, else in double quotes with escapes for the control codes.
+// A text in code page 437 as a YAML scalar: plain where every YAML reader,
+// 1.1 or 1.2, reads it back as the same text, else in double quotes with escapes for the control codes.
 std::string yamlScalar(const std::string& cp437);
+
+// The settings section of these param.men lines, each at its default
+// marked so.
+std::string settingsSource(const std::vector<std::string>& lines);
 
 // An option or sub-option as the lines of a list entry at `indent`.
 std::vector<std::string> recordLines(const menufiles::MenuOption& record, size_t indent, const std::string& comment);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "source_error.h"
 #include "source_parse.h"
 
 namespace porsetup {
@@ -29,14 +30,23 @@ std::string readSourceFile(const std::string& path) {
 
 std::vector<DataFile> buildSources(const std::vector<std::string>& paths) {
   std::vector<DataFile> files;
+  std::vector<SourceError> mistakes;  // of every source, not just the first
   std::map<std::string, std::string, NoCase> givenBy;
   for (const std::string& path : paths) {
-    for (DataFile& f : buildFiles(parseSource(readSourceFile(path), path))) {
+    std::optional<MenuSource> source;
+    try {
+      source = parseSource(readSourceFile(path), path);
+    } catch (const SourceError& e) {
+      mistakes.push_back(e);
+      continue;
+    }
+    for (DataFile& f : buildFiles(*source)) {
       auto [at, fresh] = givenBy.emplace(f.name, path);
       if (!fresh) throw std::runtime_error(at->second + " and " + path + " both give " + f.name);
       files.push_back(std::move(f));
     }
   }
+  if (!mistakes.empty()) throw SourceError(mistakes);
   return files;
 }
 

@@ -1,36 +1,21 @@
 #include "starter_menu.h"
 
+#include "formats/settings.h"
+#include "source_emit.h"
+
 namespace porsetup {
 
-const char* const StarterMenu = R"(# The menu of porticor in this directory. Edit this file, then run
+namespace {
+
+const char* const StarterHead = R"(# The menu of porticor in this directory. Edit this file, then run
 #   porsetup build
 # or run porsetup again: it opens this file in your editor and builds it
 # when the editor ends. man porsetup describes every key.
 
 menu: MENU
+)";
 
-# param.men: the shell's settings, one line each, in this order. The shell
-# reads a setting that is left out as empty.
-settings:
-  MenuName: MENU
-  Banner: "Press an option's key, or click it, to start it"
-  PrinterPort: "LPT1:"
-  WindowStyle: Exploding
-  LogMode: None
-  ShowClock: "Yes"
-  DateFormat: MM/DD/YYYY
-  ClockFormat: 12 hr.
-  PasswordAll: "No"
-  PasswordViewer: "No"
-  RestoreScreen: "Yes"
-  BlankEnabled: "Yes"
-  BlankDelay: 300
-  BlankMessage: Press any key
-  BlankProgram: ""
-  BlankType: Message
-  PasswordAfterBlank: "No"
-  RebootLock: "No"
-
+const char* const StarterOptions = R"(
 # Up to sixteen options, on the keys 1-8 and A-H: a title (25 characters),
 # up to ten command lines (60 each) that the session's shell runs, a
 # description (50) and a password (25). A title beginning with "-" opens a
@@ -74,6 +59,15 @@ macros:
 # The general password, for "+" options that have none of their own.
 # password: secret
 )";
+
+}  // namespace
+
+// The settings of a new menu are the shell's own defaults, written out so
+// that the author sees them all.
+std::string starterMenu() {
+  const shell::ShellSettings defaults = shell::defaultSettings();
+  return StarterHead + settingsSource({defaults.line.begin(), defaults.line.end()}) + StarterOptions;
+}
 
 }  // namespace porsetup
 

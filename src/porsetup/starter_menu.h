@@ -1,9 +1,10 @@
 #pragma once
 // The menu source porsetup writes into a directory that has no menu yet.
+#include <string>
 
 namespace porsetup {
 
-extern const char* const StarterMenu;
+std::string starterMenu();
 // The one for a kiosk (porsetup --kiosk): no editor, no installer, no shell.
 extern const char* const KioskStarterMenu;
 

@@ -2,7 +2,9 @@
 // operation's macro at second 00 of its minute.
 #include <cstdio>
 
-#include "shell/porticor.h"
+#include "options/macros.h"
+#include "schedule/schedule.h"
+
 
 namespace shell {
 
@@ -29,7 +31,7 @@ bool isDue(const ScheduledOperation& op, const Text& today, const Text& now) {
 void Schedule::loadSchedule() {
   ScheduleCount = 0;
   std::string contents;
-  platform::Dos& dos = app_.pc.dos();
+  platform::Dos& dos = kit_.pc.dos();
   if (dos.readIfExists(ScheduleFileName, contents) == platform::FileRead::Read) {
     for (const ScheduledOperation& slot : readScheduleSlots(contents)) {
       // Free slots are skipped; the others keep their own key number.
@@ -41,16 +43,16 @@ void Schedule::loadSchedule() {
 }
 
 void Schedule::checkSchedule(int previousSecond) {
-  const Text today = toolkit::DosDateText(app_.pc);
-  Text now = toolkit::DosTimeText(app_.pc);
+  const Text today = toolkit::DosDateText(kit_.pc);
+  Text now = toolkit::DosTimeText(kit_.pc);
   const int second = std::stoi(now.substr(0, 2)) * 3600 + std::stoi(now.substr(3, 2)) * 60 + std::stoi(now.substr(6, 2));
   const int passed = (second - previousSecond + kSecondsPerDay) % kSecondsPerDay;
   if (previousSecond >= 0 && passed > second % 60) now.replace(6, 2, "00");
   for (int i = 0; i < ScheduleCount; ++i) {
     const ScheduledOperation& op = ScheduleTable[i];
     if (!isDue(op, today, now)) continue;
-    app_.state.ReplyKey = OperationFiredMarker;
-    app_.tk.TypeIntoKeyboard(app_.macros.MacroTexts[op.KeyNumber - 1]);
+    state_.ReplyKey = OperationFiredMarker;
+    kit_.tk.TypeIntoKeyboard(macros_.MacroTexts[op.KeyNumber - 1]);
     return;
   }
 }
@@ -58,7 +60,7 @@ void Schedule::checkSchedule(int previousSecond) {
 // An operation can be due only at second 00 of its time: the earliest such
 // time still to come, today or tomorrow (its other rules are left to the check).
 int64_t Schedule::nextDueCheck() const {
-  const int64_t now = app_.pc.now().microsOfDay;
+  const int64_t now = kit_.pc.now().microsOfDay;
   int64_t next = -1;
   for (int i = 0; i < ScheduleCount; ++i) {
     // A time the check never matches (" 8:30") wakes the program for nothing, once.

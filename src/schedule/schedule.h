@@ -4,18 +4,21 @@
 #include <cstdint>
 #include <string>
 
-#include "schedule/schedule_file.h"
+#include "formats/schedule_file.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
 
 namespace shell {
 
-class Porticor;
+class Macros;
 
 // What the due check leaves in ReplyKey when it fired an operation.
 inline const Text OperationFiredMarker = "GX1";
 
 class Schedule {
  public:
-  explicit Schedule(Porticor& app) : app_(app) {}
+  Schedule(const WindowKit& kit, LoopServices& loop, RunState& state, const Macros& macros)
+      : kit_(kit), loop_(loop), state_(state), macros_(macros) {}
   void loadSchedule();
   // Types the macro of the first operation due now; at most one per call.
   // `previousSecond` is the second of the day the caller last checked at
@@ -33,7 +36,10 @@ class Schedule {
   int ScheduleCount = 0;
 
  private:
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  RunState& state_;
+  const Macros& macros_;
 };
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 // The schedule view (Alt-A): the ten slots of auto.men as the file holds
 // them now, free ones included, with the function key each one types.
-#include "shell/framed_window.h"
-#include "shell/porticor.h"
+#include "run/framed_window.h"
+#include "schedule/schedule.h"
 
 namespace shell {
 
@@ -28,13 +28,13 @@ Text scheduleLine(const ScheduledOperation& slot) {
 }  // namespace
 
 void Schedule::showSchedule() {
-  toolkit::Toolkit& tk = app_.tk;
-  platform::Dos& dos = app_.pc.dos();
-  app_.useColours(HelpColours);
+  toolkit::Toolkit& tk = kit_.tk;
+  platform::Dos& dos = kit_.pc.dos();
+  kit_.useColours(HelpColours);
   tk.HidePointer();
   tk.SaveWholeScreen(1);
-  drawFramedWindow(app_, HelpColours, {12, 8, 69, 21, "( Scheduled Operations! )", 30, "( Escape to Return )", 32});
-  app_.useColours(HelpTextColours);
+  drawFramedWindow(kit_, HelpColours, {12, 8, 69, 21, "( Scheduled Operations! )", 30, "( Escape to Return )", 32});
+  kit_.useColours(HelpTextColours);
   // Read afresh: the view shows the file as it is now, not the table.
   std::string contents;
   const platform::FileRead read = dos.readIfExists(ScheduleFileName, contents);
@@ -49,10 +49,10 @@ void Schedule::showSchedule() {
       tk.PutText(scheduleLine(slot), slot.KeyNumber + 10, LineColumn);
   }
   tk.ShowPointer();
-  const bool byButton = app_.loop.waitForKeyOrButton();
-  if (byButton) app_.pc.waitTicks(5);
-  app_.loop.resetIdle();
-  app_.useColours(MenuColours);
+  const bool byButton = loop_.waitForKeyOrButton();
+  if (byButton) kit_.pc.waitTicks(5);
+  loop_.resetIdle();
+  kit_.useColours(MenuColours);
   tk.RestoreWholeScreen(1);
 }
 

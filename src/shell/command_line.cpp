@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include "version/usage_error.h"
 #include "version/version.h"
 
 namespace shell {
@@ -16,7 +17,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--state" && i + 1 < args.size() && !args[i + 1].empty()) line.stateDirectory = args[++i];
     else if (a.rfind("--state=", 0) == 0 && a.size() > 8) line.stateDirectory = a.substr(8);
     else if (a == "--state" || a == "--state=") line.error = "--state needs a directory";
-    else line.error = "unknown argument " + a;
+    else line.error = porticor::unknownArgument(a);
   }
   return line;
 }
@@ -24,7 +25,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
   return "usage: porticor [--kiosk] [--syslog] [--state DIRECTORY]\n"
          "       porticor --print-state [--state DIRECTORY]\n"
-         "       porticor --version | --help\n"
+         "       porticor --version | -h | --help\n"
          "Shows the menu of the current directory; run it through porticor-session.\n"
          "  --kiosk        a locked session: no installer, no editor, no blank program\n"
          "                 prompt, the shell's own files never shown, passwords throttled\n"

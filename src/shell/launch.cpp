@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "shell/argument_words.h"
-#include "shell/porticor.h"
-#include "shell/system_log.h"
+#include "run/argument_words.h"
+#include "run/system_log.h"
+#include "run/control_flow.h"
 
 namespace shell {
 
@@ -23,60 +23,60 @@ Text dosErrorText(int error) {
 
 void Launcher::emptyBatchFile() {
   int error;
-  platform::DosFile f = app_.pc.dos().create("doit.bat", error);
+  platform::DosFile f = kit_.pc.dos().create("doit.bat", error);
   // A batch file that cannot be emptied must not run again after this run:
   // removing it may still be allowed.
-  if (!f.isOpen()) app_.pc.dos().remove("doit.bat");
+  if (!f.isOpen()) kit_.pc.dos().remove("doit.bat");
   f.close();
 }
 
 void Launcher::openUsageLog() {
-  const Text& mode = app_.settings.LogMode();
+  const Text& mode = settings_.LogMode();
   Text name;
   if (mode.compare(0, 3, "Cum") == 0) {
     name = "menu.log";
   } else if (mode == "Daily") {
-    Text date = toolkit::DosDateText(app_.pc);  // mm-dd-yyyy
+    Text date = toolkit::DosDateText(kit_.pc);  // mm-dd-yyyy
     name = "log" + date.substr(0, 5) + ".men";
   } else {
     return;
   }
   int error;
-  log_ = app_.pc.dos().append(name, error);
+  log_ = kit_.pc.dos().append(name, error);
   LogOpen = log_.isOpen();
   if (LogOpen) writeLogLine(" -- Entered Porticor.");
 }
 
 void Launcher::writeLogLine(const Text& what) {
   // A log that cannot be written never stops the shell.
-  log_.write(toolkit::DosDateText(app_.pc) + " " + toolkit::DosTimeText(app_.pc) + what + "\r\n");
+  log_.write(toolkit::DosDateText(kit_.pc) + " " + toolkit::DosTimeText(kit_.pc) + what + "\r\n");
 }
 
 void Launcher::launchChoice(const MenuRecord& record) {
   int error;
-  batch_ = app_.pc.dos().create("doit.bat", error);
+  batch_ = kit_.pc.dos().create("doit.bat", error);
   if (!batch_.isOpen()) batchFileFailed(error);
   Text lines[11];
   for (int k = 1; k <= 10; ++k) lines[k] = record.command(k);
-  app_.addition.TypedArguments.clear();
+  addition_.TypedArguments.clear();
   if ((error = batch_.write("echo off\r\n"))) batchFileFailed(error);
   for (int k = 1; k <= 10; ++k) {
     if (static_cast<unsigned char>(lines[k][0]) <= 32) continue;
-    const Text line = lines[k][0] == '*' ? commandWithArgument(app_.addition.commandAddition(lines[k]))
-                                         : app_.pc.dos().hostCommand(lines[k]);
+    const Text line = lines[k][0] == '*' ? commandWithArgument(addition_.commandAddition(lines[k]))
+                                         : kit_.pc.dos().hostCommand(lines[k]);
     if ((error = batch_.write(toolkit::TrimRight(line) + "\r\n"))) batchFileFailed(error);
   }
   if ((error = batch_.close())) batchFileFailed(error);
-  app_.useColours(MenuColours);
+  kit_.useColours(MenuColours);
   if (LogOpen) writeLogLine(" -- Exited to " + record.title());
-  if (app_.state.SystemLog) logLaunch(app_, record.title(), app_.addition.TypedArguments);
+  if (state_.SystemLog) logLaunch(kit_.pc, settings_.MenuName(), record.title(), addition_.TypedArguments);
   endRun();
 }
 
 Text Launcher::commandWithArgument(const CommandAddition::Addition& addition) {
   // The menu's command keeps its meaning to the shell; each typed word is
   // one literal argument of it. Both leave in the host's encoding.
-  const platform::Dos& dos = app_.pc.dos();
+  const platform::Dos& dos = kit_.pc.dos();
   Text line = dos.hostCommand(addition.command);
   for (const Text& word : argumentWords(addition.argument)) line += " " + shellQuoted(dos.hostArgument(word));
   return line;
@@ -91,21 +91,21 @@ void Launcher::batchFileFailed(int error) {
 }
 
 void Launcher::optionNotStarted(const Text& reason) {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.SaveWholeScreen(2);
   tk.HidePointer();
-  const ColourPair& message = app_.colours[MessageColours];
+  const ColourPair& message = kit_.colours[MessageColours];
   tk.DrawBox(20, 12, 61, 13, "", 2, false, message.fg, message.bg);
   tk.DrawShadow(12, 15, 21, 63);
-  app_.useColours(MessageTextColours);
+  kit_.useColours(MessageTextColours);
   tk.PutText(reason.substr(0, 42), 12, 20);
   tk.PutText("The option was not started.", 13, 20);
   tk.ShowPointer();
-  bool byButton = app_.loop.waitForKeyOrButton();
+  bool byButton = loop_.waitForKeyOrButton();
   tk.RestoreWholeScreen(2);
-  if (byButton) app_.pc.waitTicks(5);
-  app_.addition.AdditionCounter = 0;
-  if (app_.loop.FromSubMenu) throw ToSubMenu{};
+  if (byButton) kit_.pc.waitTicks(5);
+  addition_.AdditionCounter = 0;
+  if (loop_.FromSubMenu) throw ToSubMenu{};
   throw ToMainLoop{};
 }
 
@@ -113,20 +113,20 @@ void Launcher::closeAllFiles() {
   batch_.close();
   log_.close();
   LogOpen = false;
-  app_.menus.closeMenuFiles();
+  menus_.closeMenuFiles();
 }
 
 void Launcher::endRun() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.HidePointer();
-  if (app_.settings.RestoreScreen() != "No") {
-    tk.RestoreRect(1, 1, 25, 80, app_.state.SavedDosScreen);
+  if (settings_.RestoreScreen() != "No") {
+    tk.RestoreRect(1, 1, 25, 80, state_.SavedDosScreen);
   } else {
     tk.ClearScreen(tk.CurrentAttribute());
   }
   closeAllFiles();
-  saveSettings(app_.pc.dos(), app_.settings);
-  app_.restoreMachineState();
+  saveSettings(kit_.pc.dos(), settings_);
+  run_.restoreMachineState();
   RunEnded = true;
 }
 

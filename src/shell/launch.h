@@ -3,18 +3,23 @@
 // of the run.
 #include <string>
 
+#include "formats/settings.h"
 #include "platform/dos.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
 #include "shell/menu_files.h"
+#include "shell/run_control.h"
 #include "utilities/command_addition.h"
 
 namespace shell {
 
-class Porticor;
 using Text = std::string;
 
 class Launcher {
  public:
-  explicit Launcher(Porticor& app) : app_(app) {}
+  Launcher(const WindowKit& kit, LoopServices& loop, RunState& state, ShellSettings& settings,
+           CommandAddition& addition, MenuFiles& menus, RunControl& run)
+      : kit_(kit), loop_(loop), state_(state), settings_(settings), addition_(addition), menus_(menus), run_(run) {}
 
   void emptyBatchFile();
   void openUsageLog();
@@ -43,7 +48,13 @@ class Launcher {
   Text commandWithArgument(const CommandAddition::Addition& addition);
   [[noreturn]] void batchFileFailed(int error);
 
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  RunState& state_;
+  ShellSettings& settings_;
+  CommandAddition& addition_;
+  MenuFiles& menus_;
+  RunControl& run_;
   platform::DosFile batch_;
   platform::DosFile log_;
 };

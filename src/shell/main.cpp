@@ -8,16 +8,14 @@
 #include "platform/terminal/terminal_host.h"
 #include "platform/write_overlay.h"
 #include "shell/command_line.h"
-#include "shell/own_files.h"
+#include "run/own_files.h"
 #include "shell/porticor.h"
+#include "version/usage_error.h"
 
 int main(int argc, char** argv) {
   // The options first: --version, --help and a usage error need no terminal.
   const shell::CommandLine options = shell::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!options.error.empty()) {
-    std::fprintf(stderr, "porticor: %s\n%s", options.error.c_str(), shell::usageText().c_str());
-    return 2;
-  }
+  if (!options.error.empty()) return porticor::usageError("porticor", options.error);
   if (options.help) return std::fputs(shell::usageText().c_str(), stdout) < 0;
   if (options.version) return std::fputs(shell::versionText().c_str(), stdout) < 0;
 

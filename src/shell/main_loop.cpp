@@ -1,6 +1,17 @@
 #include "shell/main_loop.h"
 
-#include "shell/porticor.h"
+#include "blanker/blanker.h"
+#include "options/macros.h"
+#include "options/mouse_menu.h"
+#include "options/password_gate.h"
+#include "options/sub_menu_window.h"
+#include "schedule/schedule.h"
+#include "run/control_flow.h"
+#include "shell/launch.h"
+#include "shell/menu_files.h"
+#include "shell/menu_screen.h"
+#include "utilities/command_addition.h"
+#include "utilities/utilities.h"
 
 namespace shell {
 
@@ -16,14 +27,14 @@ constexpr int64_t kMicrosPerSecond = 1'000'000;
 }  // namespace
 
 void MainLoop::mainLoop() {
-  toolkit::Toolkit& tk = app_.tk;
-  platform::VirtualPc& pc = app_.pc;
+  toolkit::Toolkit& tk = kit_.tk;
+  platform::VirtualPc& pc = kit_.pc;
   // Top of the loop: every handler continues here.
   pc.video().setCursorShape({static_cast<uint8_t>(pc.video().cursorShape().start | 0x20),
                              pc.video().cursorShape().end});
-  app_.useColours(MenuColours);
+  kit_.useColours(MenuColours);
   tk.HidePointer();
-  app_.screen.drawDescriptionLine();
+  parts_.screen.drawDescriptionLine();
   tk.ShowPointer();
   ChosenOption = 0;
   FromSubMenu = false;
@@ -36,14 +47,14 @@ void MainLoop::mainLoop() {
 
   for (;;) {
     MouseState m = keepClockRunning();
-    app_.finishStartUp();
+    run_.finishStartUp();
     if (m.buttons & platform::button::Right) {
-      app_.mouseMenu.mouseMenu();
+      parts_.mouseMenu.mouseMenu();
       return;
     }
     if (m.buttons & platform::button::Left) {
       if (m.row() == 24) {
-        app_.utilities.dateTimeEntry();
+        parts_.utilities.dateTimeEntry();
         return;
       }
       int option = hitTest(m);
@@ -62,7 +73,7 @@ void MainLoop::mainLoop() {
   }
 }
 
-int MainLoop::currentSecond() const { return static_cast<int>(app_.pc.now().microsOfDay / kMicrosPerSecond); }
+int MainLoop::currentSecond() const { return static_cast<int>(kit_.pc.now().microsOfDay / kMicrosPerSecond); }
 
 void MainLoop::resetIdle() {
   IdleSeconds = 0;
@@ -70,24 +81,24 @@ void MainLoop::resetIdle() {
 }
 
 MouseState MainLoop::keepClockRunning() {
-  if (toolkit::DosTimeText(app_.pc) != LastTimeShown) secondTick();
-  MouseState m = app_.tk.ReadPointer();
+  if (toolkit::DosTimeText(kit_.pc) != LastTimeShown) secondTick();
+  MouseState m = kit_.tk.ReadPointer();
   if (m.column() != LastMouse.column() || m.row() != LastMouse.row()) resetIdle();
   LastMouse = m;
-  if (app_.settings.ShowClock() == "No") {
+  if (settings_.ShowClock() == "No") {
     const int64_t next = nextWorkingTick();
-    if (next >= 0) app_.pc.quietUntil(next);
+    if (next >= 0) kit_.pc.quietUntil(next);
   }
   return m;
 }
 
 int64_t MainLoop::nextWorkingTick() const {
-  if (!app_.schedule.ScheduleLoaded || LastTickSecond < 0) return -1;
+  if (!parts_.schedule.ScheduleLoaded || LastTickSecond < 0) return -1;
   const int64_t tick = LastTickSecond * kMicrosPerSecond;
-  int64_t next = app_.pc.now().microsOfDay + kLongestQuietSeconds * kMicrosPerSecond;
-  if (app_.settings.BlankEnabled() != "No")
-    next = std::min(next, tick + std::max(1, app_.state.BlankDelaySeconds - IdleSeconds) * kMicrosPerSecond);
-  const int64_t due = app_.schedule.nextDueCheck();
+  int64_t next = kit_.pc.now().microsOfDay + kLongestQuietSeconds * kMicrosPerSecond;
+  if (settings_.BlankEnabled() != "No")
+    next = std::min(next, tick + std::max(1, state_.BlankDelaySeconds - IdleSeconds) * kMicrosPerSecond);
+  const int64_t due = parts_.schedule.nextDueCheck();
   if (due >= 0) next = std::min(next, due);
   return next;
 }
@@ -96,9 +107,19 @@ bool MainLoop::waitForKeyOrButton() {
   for (;;) {
     MouseState m = keepClockRunning();
     if (m.buttons != 0) return true;
-    if (!app_.pc.readKeyText().empty()) return false;
+    if (!kit_.pc.readKeyText().empty()) return false;
   }
 }
+
+void MainLoop::redrawMenu() {
+  parts_.screen.drawMenuScreen(false);
+  kit_.tk.ShowPointer();  // the drawing hides it and leaves the showing to its caller
+  if (parts_.menus.SubMenuDue) parts_.menus.loadSubMenuTable();
+}
+
+void MainLoop::redrawStatusLine() { parts_.screen.drawStatusLine(); }
+
+Text MainLoop::dateText() { return parts_.screen.formatDate(); }
 
 int MainLoop::hitTest(const MouseState& m) const {
   int row = m.row(), col = m.column();
@@ -106,25 +127,25 @@ int MainLoop::hitTest(const MouseState& m) const {
   int option = 0;
   if (col >= 13 && col <= 42) option = (row - 7) / 2 + 1;
   else if (col >= 45 && col <= 72) option = (row - 7) / 2 + 9;
-  return option > app_.menus.OptionCount ? 0 : option;
+  return option > parts_.menus.OptionCount ? 0 : option;
 }
 
 void MainLoop::dispatchExtended(uint8_t scanCode) {
   switch (scanCode) {
-    case 0x1E: app_.schedule.showSchedule(); return;
-    case 0x1F: app_.utilities.showSystemStatistics(); return;
-    case 0x2F: app_.utilities.viewerWithPrompt(); return;
-    case 0x30: app_.blanker.blankScreenOptions(); return;
-    case 0x32: app_.macros.showMacros(); return;
-    case 0x20: app_.utilities.dateTimeEntry(); return;
-    case 0x48: app_.screen.moveHighlight(Direction::Up); return;
-    case 0x50: app_.screen.moveHighlight(Direction::Down); return;
+    case 0x1E: parts_.schedule.showSchedule(); return;
+    case 0x1F: parts_.utilities.showSystemStatistics(); return;
+    case 0x2F: parts_.utilities.viewerWithPrompt(); return;
+    case 0x30: parts_.blanker.blankScreenOptions(); return;
+    case 0x32: parts_.macros.showMacros(); return;
+    case 0x20: parts_.utilities.dateTimeEntry(); return;
+    case 0x48: parts_.screen.moveHighlight(Direction::Up); return;
+    case 0x50: parts_.screen.moveHighlight(Direction::Down); return;
     case 0x4B:
-    case 0x4D: app_.screen.moveHighlight(Direction::Across); return;
+    case 0x4D: parts_.screen.moveHighlight(Direction::Across); return;
     default: break;
   }
   if (scanCode >= 0x3B && scanCode <= 0x44) {
-    app_.addition.macroPlayback(scanCode - 58, PlaybackMode::MainLoop);
+    parts_.addition.macroPlayback(scanCode - 58, PlaybackMode::MainLoop);
     return;
   }
   invalidKeyHelp();
@@ -136,8 +157,8 @@ void MainLoop::dispatchCharacter(char key) {
   if (k >= 47 && k <= 56) n = k == '/' ? 0 : k - '0';
   else if (k >= 'a' && k <= 'z') n = k - 88;
   else if (k >= 'A' && k <= 'Z') n = k - 56;
-  else if (k == '\r') n = app_.screen.HighlightedOption;
-  if (n >= 1 && n <= app_.menus.OptionCount) {
+  else if (k == '\r') n = parts_.screen.HighlightedOption;
+  if (n >= 1 && n <= parts_.menus.OptionCount) {
     ChosenOption = n;
     launchOption(n);
   } else {
@@ -147,38 +168,38 @@ void MainLoop::dispatchCharacter(char key) {
 
 void MainLoop::launchOption(int n) {
   resetIdle();
-  const Text& title = app_.menus.MenuTable[n].Title;
+  const Text& title = parts_.menus.MenuTable[n].Title;
   if (title.empty() || static_cast<unsigned char>(title[0]) <= ' ') {
     invalidKeyHelp();
     return;
   }
   if (title[0] == '-') {
-    app_.subMenu.subMenuWindow(n);  // returns with a sub-option chosen
-  } else if (title[0] == '+' || app_.settings.PasswordAll() == "Yes") {
-    app_.gate.askPassword(GatePurpose::Launch);
+    parts_.subMenu.subMenuWindow(n);  // returns with a sub-option chosen
+  } else if (title[0] == '+' || settings_.PasswordAll() == "Yes") {
+    parts_.gate.askPassword(GatePurpose::Launch);
   }
   launchChosenRecord();
 }
 
 void MainLoop::launchChosenRecord() {
-  MenuRecord record = FromSubMenu ? app_.menus.readSubMenuRecord(SubRecordNumber)
-                                  : app_.menus.readMenuRecord(ChosenOption);
+  MenuRecord record = FromSubMenu ? parts_.menus.readSubMenuRecord(SubRecordNumber)
+                                  : parts_.menus.readMenuRecord(ChosenOption);
   if (record.readError) {
-    const Text& file = FromSubMenu ? app_.menus.SubMenuFileName : app_.menus.MenuFileName;
-    app_.launcher.optionNotStarted(file + " cannot be read: " + dosErrorText(record.readError) + ".");
+    const Text& file = FromSubMenu ? parts_.menus.SubMenuFileName : parts_.menus.MenuFileName;
+    parts_.launcher.optionNotStarted(file + " cannot be read: " + dosErrorText(record.readError) + ".");
   }
   Text line1 = record.command(1);
-  if (line1[0] == '#') app_.menus.switchMenu(line1);
+  if (line1[0] == '#') parts_.menus.switchMenu(line1);
   if (line1[0] == '%') {
-    app_.utilities.viewFile(line1.substr(1));
+    parts_.utilities.viewFile(line1.substr(1));
     if (FromSubMenu) throw ToSubMenu{};
     return;
   }
-  app_.launcher.launchChoice(record);
+  parts_.launcher.launchChoice(record);
 }
 
 void MainLoop::secondTick() {
-  platform::VirtualPc& pc = app_.pc;
+  platform::VirtualPc& pc = kit_.pc;
   pc.video().setCursorShape({static_cast<uint8_t>(pc.video().cursorShape().start | 0x20),
                              pc.video().cursorShape().end});
   // Every second since the last tick counts: the idle menu may have slept
@@ -188,32 +209,32 @@ void MainLoop::secondTick() {
   const int passed = previousSecond < 0 ? 1 : (second - previousSecond + kSecondsPerDay) % kSecondsPerDay;
   IdleSeconds += passed >= 1 && passed <= kLongestQuietSeconds + 1 ? passed : 1;
   LastTickSecond = second;
-  Text timeText = app_.screen.formatTime();
-  if (app_.settings.ShowClock() != "No") app_.screen.drawTime(timeText);
-  if (!app_.schedule.ScheduleLoaded) app_.schedule.loadSchedule();
-  if (app_.settings.ShowClock() != "No" && app_.screen.formatDate() != app_.screen.DateShown)
-    app_.screen.drawDate();
+  Text timeText = parts_.screen.formatTime();
+  if (settings_.ShowClock() != "No") parts_.screen.drawTime(timeText);
+  if (!parts_.schedule.ScheduleLoaded) parts_.schedule.loadSchedule();
+  if (settings_.ShowClock() != "No" && parts_.screen.formatDate() != parts_.screen.DateShown)
+    parts_.screen.drawDate();
   const platform::BiosDataArea& bda = pc.bda();
-  if (app_.schedule.ScheduleLoaded &&
+  if (parts_.schedule.ScheduleLoaded &&
       (bda.word(platform::bda::BufferHead) & 0xFF) == (bda.word(platform::bda::BufferTail) & 0xFF))
-    app_.schedule.checkSchedule(previousSecond);
-  if (IdleSeconds >= app_.state.BlankDelaySeconds && app_.settings.BlankEnabled() != "No")
-    app_.blanker.blankScreen();
+    parts_.schedule.checkSchedule(previousSecond);
+  if (IdleSeconds >= state_.BlankDelaySeconds && settings_.BlankEnabled() != "No")
+    parts_.blanker.blankScreen();
   LastTimeShown = toolkit::DosTimeText(pc);
   if (IdleSeconds > 20000) IdleSeconds = 1;
-  app_.useColours(MenuColours);
+  kit_.useColours(MenuColours);
 }
 
 void MainLoop::invalidKeyHelp() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.SaveWholeScreen(1);
   tk.HidePointer();
-  const ColourPair& help = app_.colours[HelpColours];
-  tk.DrawBox(15, 9, 66, 21, "", 2, app_.state.ExplodingWindows, help.fg, help.bg);
-  app_.useColours(HelpColours);
+  const ColourPair& help = kit_.colours[HelpColours];
+  tk.DrawBox(15, 9, 66, 21, "", 2, state_.ExplodingWindows, help.fg, help.bg);
+  kit_.useColours(HelpColours);
   tk.PutText("( Invalid Key!  These are the valid keys: )", 8, 20);
   tk.PutText("( Escape to Return )", 22, 32);
-  app_.useColours(HelpTextColours);
+  kit_.useColours(HelpTextColours);
   static const struct { int row, col; const char* text; } kLines[] = {
       {10, 19, "1-8,A-H: runs menu option, if one is listed"},
       {11, 28, "next to it on the screen"},
@@ -232,22 +253,22 @@ void MainLoop::invalidKeyHelp() {
   resetIdle();
   bool byButton = waitForKeyOrButton();
   tk.RestoreWholeScreen(1);
-  if (byButton) app_.pc.waitTicks(5);
+  if (byButton) kit_.pc.waitTicks(5);
 }
 
 void MainLoop::returnToMenu() {
-  app_.tk.RestoreWholeScreen(FromSubMenu ? 2 : 1);
-  app_.addition.AdditionCounter = 0;
+  kit_.tk.RestoreWholeScreen(FromSubMenu ? 2 : 1);
+  parts_.addition.AdditionCounter = 0;
   PendingKey.clear();
-  app_.launcher.closeBatchFile();
+  parts_.launcher.closeBatchFile();
   // psw.men is read in one go by the gate, so no password file is open here.
-  PasswordGate& gate = app_.gate;
+  PasswordGate& gate = parts_.gate;
   if (gate.Purpose != GatePurpose::Launch) {
     gate.Purpose = GatePurpose::Launch;
     return;
   }
-  if (app_.addition.AdditionCancelled) {
-    app_.addition.AdditionCancelled = false;
+  if (parts_.addition.AdditionCancelled) {
+    parts_.addition.AdditionCancelled = false;
     if (FromSubMenu) throw ToSubMenu{};
     throw ToMainLoop{};
   }

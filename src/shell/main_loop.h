@@ -3,32 +3,60 @@
 // launch path, the invalid-key help and the way back out of a dialog.
 #include <string>
 
+#include "formats/settings.h"
 #include "platform/virtual_pc.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
+#include "shell/run_control.h"
 
 namespace shell {
 
-class Porticor;
+class Blanker;
+class CommandAddition;
+class Launcher;
+class Macros;
+class MenuFiles;
+class MenuScreen;
+class MouseMenu;
+class PasswordGate;
+class Schedule;
+class SubMenuWindow;
+class Utilities;
+
+// The parts of the run the main loop dispatches to.
+struct MainLoopParts {
+  MenuFiles& menus;
+  MenuScreen& screen;
+  Launcher& launcher;
+  Schedule& schedule;
+  Utilities& utilities;
+  CommandAddition& addition;
+  PasswordGate& gate;
+  Blanker& blanker;
+  SubMenuWindow& subMenu;
+  MouseMenu& mouseMenu;
+  Macros& macros;
+};
 using Text = std::string;
 
-class MainLoop {
+class MainLoop : public LoopServices {
  public:
-  explicit MainLoop(Porticor& app) : app_(app) {}
+  MainLoop(const WindowKit& kit, RunState& state, ShellSettings& settings, const MainLoopParts& parts, RunControl& run)
+      : kit_(kit), state_(state), settings_(settings), parts_(parts), run_(run) {}
 
   // The top of the loop and its polling; returns when a handled key or
   // click should start the loop again from its top.
   void mainLoop();
   void secondTick();
-  // The idle count starts again from now.
-  void resetIdle();
-  void returnToMenu();
+  void resetIdle() override;
+  void returnToMenu() override;
   void invalidKeyHelp();
 
-  // The wait of the windows that keep the clock running: until a key has
-  // been read or a button is down; true when a button ended it.
-  bool waitForKeyOrButton();
-  // One pass of those waits: the tick when the second changed, resetIdle
-  // when the mouse moved. Returns the mouse state read.
-  platform::MouseState keepClockRunning();
+  bool waitForKeyOrButton() override;
+  platform::MouseState keepClockRunning() override;
+  void redrawMenu() override;
+  void redrawStatusLine() override;
+  std::string dateText() override;
   // Without the clock shown: the time of the next tick with work to do (the
   // blank delay's end, a scheduled operation's minute), so that the idle
   // menu sleeps until then; -1 when every tick may have work.
@@ -44,20 +72,18 @@ class MainLoop {
   // The second of the day the idle count last counted to (-1: none yet): a
   // tick counts the seconds since then, and the due check looks back to it.
   int LastTickSecond = -1;
-  int ChosenOption = 0;
-  bool FromSubMenu = false;
-  int SubRecordNumber = 0;
-  int ChosenSubOption = 0;
   Text PendingKey;
-  bool PickedByClick = false;
-  platform::MouseState LastMouse;
 
  private:
   void dispatchExtended(uint8_t scanCode);
   void dispatchCharacter(char key);
   int hitTest(const platform::MouseState& m) const;
   int currentSecond() const;
-  Porticor& app_;
+  WindowKit kit_;
+  RunState& state_;
+  ShellSettings& settings_;
+  MainLoopParts parts_;
+  RunControl& run_;
 };
 
 }  // namespace shell

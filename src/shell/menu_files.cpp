@@ -4,7 +4,9 @@
 #include <cctype>
 #include <string_view>
 
-#include "shell/porticor.h"
+#include "run/control_flow.h"
+#include "shell/launch.h"
+#include "shell/menu_screen.h"
 
 namespace shell {
 
@@ -75,7 +77,7 @@ void MenuFiles::clearSubMenuTable() {
 }
 
 void MenuFiles::openMenuFiles() {
-  platform::Dos& dos = app_.pc.dos();
+  platform::Dos& dos = kit_.pc.dos();
   int error = 0;
   platform::DosFile menu;
   if (dos.openExisting(MenuFileName, menu, error)) {
@@ -84,10 +86,10 @@ void MenuFiles::openMenuFiles() {
     // A menu file that cannot be read is treated like an empty one.
     if ((!mnu_.isOpen() || mnu_.length() == 0) && FirstOpening) installerPrompt(InstallerScreen::MissingFile);
     FirstOpening = false;
-    app_.screen.HighlightedOption = 1;
+    screen_.HighlightedOption = 1;
     clearTables();
     OptionCount = 0;
-    app_.settings.MenuName() = MenuFileName.substr(0, MenuFileName.find('.'));
+    settings_.MenuName() = MenuFileName.substr(0, MenuFileName.find('.'));
     menuInUse_ = MenuFileName;
     subMenuInUse_ = SubMenuFileName;
     SubMenuDue = dos.openExisting(SubMenuFileName, mn2_, error) && mn2_.isOpen();
@@ -99,21 +101,21 @@ void MenuFiles::openMenuFiles() {
 }
 
 void MenuFiles::menuNotFound() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.SaveWholeScreen(2);
   tk.HidePointer();
-  tk.DrawBox(24, 12, 58, 13, "", 2, false, app_.colours[MessageColours].fg, app_.colours[MessageColours].bg);
+  tk.DrawBox(24, 12, 58, 13, "", 2, false, kit_.colours[MessageColours].fg, kit_.colours[MessageColours].bg);
   tk.DrawShadow(12, 15, 25, 60);
-  app_.useColours(MessageTextColours);
+  kit_.useColours(MessageTextColours);
   tk.PutText(upperCase(MenuFileName) + " does not exist.", 12, 25);
   tk.PutText("Please hit -Enter- to continue.", 13, 25);
   MenuFileName = menuInUse_;
   SubMenuFileName = subMenuInUse_;
   tk.ShowPointer();
-  bool byButton = app_.loop.waitForKeyOrButton();
+  bool byButton = loop_.waitForKeyOrButton();
   tk.RestoreWholeScreen(2);
-  if (byButton) app_.pc.waitTicks(5);
-  if (app_.loop.FromSubMenu) throw ToSubMenu{};
+  if (byButton) kit_.pc.waitTicks(5);
+  if (loop_.FromSubMenu) throw ToSubMenu{};
   throw ToMainLoop{};
 }
 
@@ -185,7 +187,7 @@ MenuRecord MenuFiles::readSubMenuRecord(int k) {
 }
 
 void MenuFiles::switchMenu(const Text& commandLine1) {
-  if (app_.tk.ReadPointer().buttons != 0) app_.pc.waitTicks(5);
+  if (kit_.tk.ReadPointer().buttons != 0) kit_.pc.waitTicks(5);
   Text rest = commandLine1.substr(1);
   size_t end = rest.find_first_of(" .");
   if (end != std::string::npos) {
@@ -196,20 +198,20 @@ void MenuFiles::switchMenu(const Text& commandLine1) {
     }
   }
   openMenuFiles();
-  const ColourPair& menu = app_.colours[MenuColours];
-  app_.tk.DrawBox(11, 7, 72, 22, "", 0, false, menu.fg, menu.bg);
-  app_.screen.HighlightedOption = 1;
-  app_.screen.drawOptionList(true);
+  const ColourPair& menu = kit_.colours[MenuColours];
+  kit_.tk.DrawBox(11, 7, 72, 22, "", 0, false, menu.fg, menu.bg);
+  screen_.HighlightedOption = 1;
+  screen_.drawOptionList(true);
   if (SubMenuDue) loadSubMenuTable();
   throw ToMainLoop{};
 }
 
 void MenuFiles::installerPrompt(InstallerScreen screen) {
-  toolkit::Toolkit& tk = app_.tk;
-  if (app_.state.Kiosk) lockedMenuMissing();
+  toolkit::Toolkit& tk = kit_.tk;
+  if (kit_.run.Kiosk) lockedMenuMissing();
   if (screen == InstallerScreen::MissingFile) {
     tk.HidePointer();
-    app_.launcher.closeAllFiles();
+    launcher_.closeAllFiles();
     tk.ClearScreen(tk.CurrentAttribute());
     tk.PutText(MenuFileName + " is not in current directory or is blank. Run PORSETUP", 1, 1);
     tk.PutText("to create a file or to change the name of the startup file.", 2, 1);
@@ -224,13 +226,13 @@ void MenuFiles::installerPrompt(InstallerScreen screen) {
     tk.PutText("Run PORSETUP.EXE now (Y/N)?", 8, 1);
   }
   Text key;
-  while (key.empty()) key = app_.pc.readKeyText();
-  app_.launcher.closeAllFiles();
+  while (key.empty()) key = kit_.pc.readKeyText();
+  launcher_.closeAllFiles();
   if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'Y') {
-    saveSettings(app_.pc.dos(), app_.settings);
+    saveSettings(kit_.pc.dos(), settings_);
     tk.TypeIntoKeyboard("PORSETUP\r");
   }
-  app_.restoreMachineState();
+  run_.restoreMachineState();
   throw EndOfRun{0};
 }
 
@@ -238,18 +240,18 @@ void MenuFiles::installerPrompt(InstallerScreen screen) {
 // whom to ask, and a key ends the run, so that the session starts the shell
 // again, which looks for the menu anew.
 void MenuFiles::lockedMenuMissing() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.HidePointer();
-  app_.launcher.closeAllFiles();
+  launcher_.closeAllFiles();
   tk.ClearScreen(tk.CurrentAttribute());
   tk.PutText("The menu " + MenuFileName + " in the directory", 1, 1);
-  tk.PutText(app_.pc.dos().currentDirectory().substr(0, 80), 2, 1);
+  tk.PutText(kit_.pc.dos().currentDirectory().substr(0, 80), 2, 1);
   tk.PutText("is missing, empty, damaged or cannot be read.", 3, 1);
   tk.PutText("Please ask the administrator of this system to set it up.", 4, 1);
   tk.PutText("Press any key to try again.", 6, 1);
-  while (app_.pc.readKeyText().empty()) {
+  while (kit_.pc.readKeyText().empty()) {
   }
-  app_.restoreMachineState();
+  run_.restoreMachineState();
   throw EndOfRun{0};
 }
 

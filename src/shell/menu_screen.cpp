@@ -1,6 +1,7 @@
 #include "shell/menu_screen.h"
 
-#include "shell/porticor.h"
+#include "shell/main_loop.h"
+#include "shell/menu_files.h"
 
 namespace shell {
 
@@ -14,50 +15,50 @@ int slotRow(int option) { return option <= 8 ? 5 + 2 * option : 2 * option - 11;
 int slotColumn(int option) { return option <= 8 ? 13 : 45; }
 
 void MenuScreen::drawMenuScreen(bool reload) {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.HidePointer();
-  app_.useColours(MenuColours);
+  kit_.useColours(MenuColours);
   tk.PutText("\xC9" + repeat('\xCD', 66) + "\xBB", 1, 8);
   for (int row = 2; row <= 4; ++row) tk.PutText("\xBA" + repeat(' ', 66) + "\xBA", row, 8);
   tk.PutText("\xC8\xCB" + repeat('\xCD', 64) + "\xCB\xBC", 5, 8);
   for (int row = 6; row <= 23; ++row) tk.PutText("\xBA" + repeat(' ', 64) + "\xBA", row, 9);
   tk.PutText("\xC8" + repeat('\xCD', 64) + "\xBC", 24, 9);
   tk.PutText(kTitle, 2, 35);
-  tk.PutText(toolkit::CentreText(toolkit::TrimRight(app_.settings.Banner())), 4, 14);
+  tk.PutText(toolkit::CentreText(toolkit::TrimRight(settings_.Banner())), 4, 14);
   drawOptionList(reload);
   drawStatusLine();
 }
 
 void MenuScreen::drawOptionList(bool reload) {
-  if (reload) app_.menus.loadMenuTable();
-  toolkit::Toolkit& tk = app_.tk;
+  if (reload) menus_.loadMenuTable();
+  toolkit::Toolkit& tk = kit_.tk;
   tk.HidePointer();
   for (int i = 1; i <= MaxOptions; ++i) {
     char key = static_cast<char>(i <= 8 ? '0' + i : 'A' + (i - 9));
-    tk.PutTextAttr(Text{' ', key, ' '}, slotRow(i), slotColumn(i), app_.colours.attribute(KeyLabelColours));
-    tk.PutTextAttr(" ", slotRow(i), slotColumn(i) + 3, app_.colours.attribute(MenuColours));
+    tk.PutTextAttr(Text{' ', key, ' '}, slotRow(i), slotColumn(i), kit_.colours.attribute(KeyLabelColours));
+    tk.PutTextAttr(" ", slotRow(i), slotColumn(i) + 3, kit_.colours.attribute(MenuColours));
     drawTitle(i, i == HighlightedOption);
   }
   tk.ShowPointer();
 }
 
 void MenuScreen::drawTitle(int option, bool highlighted) {
-  const Text& title = app_.menus.MenuTable[option].Title;
+  const Text& title = menus_.MenuTable[option].Title;
   if (title.empty()) return;
-  app_.tk.PutTextAttr(title, slotRow(option), slotColumn(option) + 4,
-                      app_.colours.attribute(highlighted ? HighlightColours : OptionColours));
+  kit_.tk.PutTextAttr(title, slotRow(option), slotColumn(option) + 4,
+                      kit_.colours.attribute(highlighted ? HighlightColours : OptionColours));
 }
 
 void MenuScreen::drawDescriptionLine() {
-  app_.tk.PutTextAttr(app_.menus.MenuTable[HighlightedOption].Description, 23, 15,
-                      app_.colours.attribute(MenuColours));
+  kit_.tk.PutTextAttr(menus_.MenuTable[HighlightedOption].Description, 23, 15,
+                      kit_.colours.attribute(MenuColours));
 }
 
 void MenuScreen::moveHighlight(Direction direction) {
-  app_.tk.HidePointer();
-  app_.loop.resetIdle();
+  kit_.tk.HidePointer();
+  loop_.resetIdle();
   drawTitle(HighlightedOption, false);
-  int count = app_.menus.OptionCount;
+  int count = menus_.OptionCount;
   int n = HighlightedOption;
   switch (direction) {
     case Direction::Down: ++n; break;
@@ -71,13 +72,13 @@ void MenuScreen::moveHighlight(Direction direction) {
   if (direction == Direction::Down && n > count) n = 1;
   HighlightedOption = n;
   drawTitle(HighlightedOption, true);
-  app_.tk.ShowPointer();
+  kit_.tk.ShowPointer();
 }
 
 Text MenuScreen::formatDate() {
-  Text mmddyyyy = toolkit::DosDateText(app_.pc);  // mm-dd-yyyy
+  Text mmddyyyy = toolkit::DosDateText(kit_.pc);  // mm-dd-yyyy
   Text mm = mmddyyyy.substr(0, 2), dd = mmddyyyy.substr(3, 2), yyyy = mmddyyyy.substr(6, 4);
-  const Text& format = app_.settings.DateFormat();
+  const Text& format = settings_.DateFormat();
   if (format == "DD/MM/YYYY") return dd + "/" + mm + "/" + yyyy;
   if (format == "MM/DD/YYYY") return mm + "/" + dd + "/" + yyyy;
   if (format == "DD.MM.YYYY") return dd + "." + mm + "." + yyyy;
@@ -86,9 +87,9 @@ Text MenuScreen::formatDate() {
 }
 
 Text MenuScreen::formatTime() {
-  Text t = toolkit::DosTimeText(app_.pc);  // hh:mm:ss, 24-hour
+  Text t = toolkit::DosTimeText(kit_.pc);  // hh:mm:ss, 24-hour
   int hh = std::stoi(t.substr(0, 2));
-  if (app_.settings.ClockFormat() != "24 hr." && hh > 12) {
+  if (settings_.ClockFormat() != "24 hr." && hh > 12) {
     hh -= 12;
     t.replace(0, 2, hh < 10 ? " " + std::to_string(hh) : std::to_string(hh));
   }
@@ -97,25 +98,25 @@ Text MenuScreen::formatTime() {
 }
 
 void MenuScreen::drawTime(const Text& timeText) {
-  if (app_.settings.ShowClock() == "No") return;
-  app_.tk.PutTextAttr(timeText, 24, 66, app_.colours.attribute(StatusColours));
+  if (settings_.ShowClock() == "No") return;
+  kit_.tk.PutTextAttr(timeText, 24, 66, kit_.colours.attribute(StatusColours));
 }
 
 void MenuScreen::drawDate() {
-  if (app_.settings.ShowClock() == "No") return;
+  if (settings_.ShowClock() == "No") return;
   DateShown = formatDate();
-  app_.tk.PutTextAttr(DateShown, 24, 16, app_.colours.attribute(StatusColours));
+  kit_.tk.PutTextAttr(DateShown, 24, 16, kit_.colours.attribute(StatusColours));
 }
 
 void MenuScreen::drawStatusLine() {
-  if (app_.settings.ShowClock() == "No") return;
-  toolkit::Toolkit& tk = app_.tk;
+  if (settings_.ShowClock() == "No") return;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.HidePointer();
-  uint8_t status = app_.colours.attribute(StatusColours);
+  uint8_t status = kit_.colours.attribute(StatusColours);
   tk.PutTextAttr("Date: ", 24, 10, status);
   drawDate();
   tk.PutTextAttr("Time: ", 24, 60, status);
-  app_.loop.secondTick();
+  loop_.secondTick();
   tk.ShowPointer();
 }
 

@@ -3,16 +3,22 @@
 // description line and the date and time on the bottom frame.
 #include <string>
 
+#include "formats/settings.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
+
 namespace shell {
 
-class Porticor;
+class MainLoop;
+class MenuFiles;
 using Text = std::string;
 
 enum class Direction { Up, Down, Across };
 
 class MenuScreen {
  public:
-  explicit MenuScreen(Porticor& app) : app_(app) {}
+  MenuScreen(const WindowKit& kit, MainLoop& loop, ShellSettings& settings, MenuFiles& menus)
+      : kit_(kit), loop_(loop), settings_(settings), menus_(menus) {}
 
   // The whole screen; `reload` reads the menu file afresh (not after a blank).
   void drawMenuScreen(bool reload);
@@ -30,7 +36,10 @@ class MenuScreen {
 
  private:
   void drawTitle(int option, bool highlighted);
-  Porticor& app_;
+  WindowKit kit_;
+  MainLoop& loop_;
+  ShellSettings& settings_;
+  MenuFiles& menus_;
 };
 
 // The row and column of option slot i (1-16).

@@ -13,13 +13,16 @@
 #include "options/sub_menu_window.h"
 #include "platform/virtual_pc.h"
 #include "schedule/schedule.h"
-#include "shell/colours.h"
-#include "shell/control_flow.h"
+#include "run/colours.h"
+#include "run/run_state.h"
+#include "run/window_kit.h"
+#include "run/control_flow.h"
 #include "shell/launch.h"
 #include "shell/main_loop.h"
 #include "shell/menu_files.h"
 #include "shell/menu_screen.h"
-#include "shell/settings.h"
+#include "shell/run_control.h"
+#include "formats/settings.h"
 #include "toolkit/toolkit.h"
 #include "utilities/command_addition.h"
 #include "utilities/file_picker.h"
@@ -27,31 +30,7 @@
 
 namespace shell {
 
-// The state that start-up sets and the subsystems share.
-struct RunState {
-  platform::CursorShape StartCursorShape;
-  int StartCursorRow = 0, StartCursorCol = 0;
-  uint8_t StartAttribute = 0x07;
-  bool ColourDisplay = true;
-  platform::CursorShape FullBlockCursor, HalfBlockCursor;
-  bool ExplodingWindows = false;
-  toolkit::RectBuffer SavedDosScreen;
-  Text BlankKind;
-  int BlankDelaySeconds = 300;
-  bool VectorsReplaced = false;  // the Ctrl-C filter and Ctrl-Break handler are in place
-  // The key or pseudo-key just read by the blanker, the blank options, the
-  // mouse menu and the installer prompt; "GX1" when a scheduled operation fired.
-  Text ReplyKey;
-  // The mouse menu's seven lines.
-  std::array<Text, 7> MouseMenuTexts;
-  // A locked session (--kiosk): no installer, no program prompt, the shell's
-  // data files never shown, refused passwords slowed down.
-  bool Kiosk = false;
-  // Launches and refused passwords go to the system log (kiosk or --syslog).
-  bool SystemLog = false;
-};
-
-class Porticor {
+class Porticor : public RunControl {
  public:
   explicit Porticor(platform::VirtualPc& pc);
   Porticor(const Porticor&) = delete;
@@ -62,18 +41,16 @@ class Porticor {
 
   // Sets the current colours to a pair of the colour table.
   void useColours(Colour c) { tk.SetColours(colours[c].fg, colours[c].bg); }
-  // Once, when the main loop has drawn its first frame: shows it and does
-  // the start-up work that the frame did not wait for.
-  void finishStartUp();
-  // Every end of the run: the Ctrl-C and Ctrl-Break vectors put back, the
-  // keyboard hook removed, the start-up cursor and attribute restored.
-  void restoreMachineState();
+  void finishStartUp() override;
+  void restoreMachineState() override;
 
   platform::VirtualPc& pc;
   toolkit::Toolkit tk;
   ShellSettings settings;
   ColourTable colours;
   RunState state;
+  // What the windows draw with, handed to each feature.
+  WindowKit kit;
 
   MenuFiles menus;
   MenuScreen screen;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/argument_words.h"
-#include "shell/porticor.h"
+#include "options/macros.h"
+#include "run/argument_words.h"
+#include "run/control_flow.h"
+#include "utilities/file_picker.h"
 
 namespace shell {
 
@@ -45,10 +47,10 @@ void insertIntoField(Text& field, int& position, int& length, const Text& name, 
 }  // namespace
 
 CommandAddition::Addition CommandAddition::commandAddition(const Text& line) {
-  toolkit::Toolkit& tk = app_.tk;
-  MainLoop& loop = app_.loop;
-  if (loop.PickedByClick) app_.pc.waitTicks(ClickPauseTicks);
-  app_.useColours(AdditionColours);
+  toolkit::Toolkit& tk = kit_.tk;
+  LoopServices& loop = loop_;
+  if (loop.PickedByClick) kit_.pc.waitTicks(ClickPauseTicks);
+  kit_.useColours(AdditionColours);
   ++AdditionCounter;
   tk.HidePointer();
   // The screen under the window, saved once: a later addition would save
@@ -57,7 +59,7 @@ CommandAddition::Addition CommandAddition::commandAddition(const Text& line) {
   if (AdditionCounter == 1) drawAdditionWindow();
   else tk.PutText(Text(50, '\xCD'), 18, 16);  // the previous caption off the bottom frame
 
-  app_.useColours(AdditionFieldColours);
+  kit_.useColours(AdditionFieldColours);
   const StarredLine starred = splitStarredLine(line);
   tk.PutText(starred.caption, 18, 41 - static_cast<int>(starred.caption.size()) / 2);
   const int row = 11 + AdditionCounter;
@@ -66,7 +68,7 @@ CommandAddition::Addition CommandAddition::commandAddition(const Text& line) {
 
   const int fieldCol = 20 + static_cast<int>(starred.command.size());
   const int width = 47 - static_cast<int>(starred.command.size());
-  cursorTo(app_.pc, row, fieldCol);
+  cursorTo(kit_.pc, row, fieldCol);
   tk.ShowPointer();
   Text argument;
   const Text exitKey = width > 0 ? editArgument(row, fieldCol, width, argument) : waitForEnterOrEsc();
@@ -79,9 +81,9 @@ CommandAddition::Addition CommandAddition::commandAddition(const Text& line) {
 }
 
 void CommandAddition::drawAdditionWindow() {
-  toolkit::Toolkit& tk = app_.tk;
-  const ColourPair& addition = app_.colours[AdditionColours];
-  tk.DrawBox(15, 9, 66, 17, "", 2, app_.state.ExplodingWindows, addition.fg, addition.bg);
+  toolkit::Toolkit& tk = kit_.tk;
+  const ColourPair& addition = kit_.colours[AdditionColours];
+  tk.DrawBox(15, 9, 66, 17, "", 2, kit_.run.ExplodingWindows, addition.fg, addition.bg);
   tk.PutText("( Command Addition Time! )", 8, 29);
   tk.PutText("Now add an addition, or argument to", 9, 24);
   tk.PutText("the command below. Or just hit enter.", 10, 24);
@@ -113,22 +115,22 @@ Text CommandAddition::editArgument(int row, int fieldCol, int width, Text& argum
     if (exitKey == Text{'\0', AltF}) {
       Text spec = "*.*";
       Text picked;
-      if (!promptBox("Enter file spec: ", spec, 31) && !app_.filePicker.pickFile(spec, picked))
-        insertIntoField(argument, position, length, fieldFormOfName(pickedPath(app_.pc.dos(), spec, picked)), width);
+      if (!promptBox("Enter file spec: ", spec, 31) && !filePicker_.pickFile(spec, picked))
+        insertIntoField(argument, position, length, fieldFormOfName(pickedPath(kit_.pc.dos(), spec, picked)), width);
     } else if (exitKey.size() == 2) {
       macroPlayback(static_cast<uint8_t>(exitKey[1]) - 58, PlaybackMode::Normal);
     }
-    cursorTo(app_.pc, row, fieldCol);
+    cursorTo(kit_.pc, row, fieldCol);
   }
 }
 
 Text CommandAddition::waitForEnterOrEsc() {
   // No room is left for an argument: only Enter and Esc mean anything.
   for (;;) {
-    const Text k = app_.pc.readKeyText();
+    const Text k = kit_.pc.readKeyText();
     if (k == Text(1, Enter) || k == Text(1, Esc)) return k;
-    if (app_.tk.ReadPointer().buttons & (platform::button::Right | platform::button::Middle)) {
-      app_.pc.waitTicks(ClickPauseTicks);
+    if (kit_.tk.ReadPointer().buttons & (platform::button::Right | platform::button::Middle)) {
+      kit_.pc.waitTicks(ClickPauseTicks);
       return Text(1, Esc);
     }
   }
@@ -136,28 +138,28 @@ Text CommandAddition::waitForEnterOrEsc() {
 
 void CommandAddition::editAtCursor(Text& value, Text& mask, int& position, Text& exitKey,
                                    std::optional<int> visibleWidth) {
-  const RunState& state = app_.state;
-  app_.tk.EditField(value, mask, position, state.FullBlockCursor.start, state.FullBlockCursor.end,
+  const RunState& state = kit_.run;
+  kit_.tk.EditField(value, mask, position, state.FullBlockCursor.start, state.FullBlockCursor.end,
                     state.HalfBlockCursor.start, state.HalfBlockCursor.end, exitKey, visibleWidth);
 }
 
 bool CommandAddition::promptBox(const Text& prompt, Text& value, int width) {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   const int boxWidth = static_cast<int>(prompt.size()) + width + 4;
   const int left = 41 - boxWidth / 2;
   tk.SaveWholeScreen(3);
   tk.HidePointer();
-  const ColourPair& viewer = app_.colours[ViewerColours];
+  const ColourPair& viewer = kit_.colours[ViewerColours];
   tk.DrawBox(left - 1, 13, left + boxWidth, 13, "", 2, false, viewer.fg, viewer.bg);
   tk.DrawShadow(13, 15, left, left + boxWidth + 2);
-  app_.useColours(ViewerColours);
+  kit_.useColours(ViewerColours);
   tk.PutText(prompt + "[" + Text(static_cast<size_t>(width), ' ') + "]", 13, left + 2);
   const int fieldCol = left + 3 + static_cast<int>(prompt.size());
   Text exitKey;
   do {
     // Extended keys and Tab have no meaning here: the edit goes on.
     tk.ShowPointer();
-    cursorTo(app_.pc, 13, fieldCol);
+    cursorTo(kit_.pc, 13, fieldCol);
     Text mask(static_cast<size_t>(width), '?');
     int position = 1;
     editAtCursor(value, mask, position, exitKey);
@@ -168,8 +170,8 @@ bool CommandAddition::promptBox(const Text& prompt, Text& value, int width) {
 
 void CommandAddition::macroPlayback(int key, PlaybackMode mode) {
   MacroTyped = false;
-  if (key >= 1 && key <= 10 && !toolkit::TrimRight(app_.macros.MacroTexts[key - 1]).empty()) {
-    app_.tk.TypeIntoKeyboard(app_.macros.MacroTexts[key - 1]);
+  if (key >= 1 && key <= 10 && !toolkit::TrimRight(macros_.MacroTexts[key - 1]).empty()) {
+    kit_.tk.TypeIntoKeyboard(macros_.MacroTexts[key - 1]);
     MacroTyped = true;
   }
   if (mode == PlaybackMode::MainLoop) throw ToMainLoop{};

@@ -5,16 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "run/loop_services.h"
+#include "run/window_kit.h"
+
 namespace shell {
 
-class Porticor;
+class FilePicker;
+class Macros;
 using Text = std::string;
 
 enum class PlaybackMode { MainLoop, Normal };
 
 class CommandAddition {
  public:
-  explicit CommandAddition(Porticor& app) : app_(app) {}
+  CommandAddition(const WindowKit& kit, LoopServices& loop, const Macros& macros, FilePicker& filePicker)
+      : kit_(kit), loop_(loop), macros_(macros), filePicker_(filePicker) {}
 
   // What the user added to a starred command line: the command the line
   // holds and the argument as typed (trailing blanks removed).
@@ -50,7 +55,10 @@ class CommandAddition {
   void editAtCursor(Text& value, Text& mask, int& position, Text& exitKey,
                     std::optional<int> visibleWidth = std::nullopt);
 
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  const Macros& macros_;
+  FilePicker& filePicker_;
 };
 
 }  // namespace shell

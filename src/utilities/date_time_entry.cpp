@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "options/text_cursor.h"
-#include "shell/porticor.h"
-#include "utilities/notice.h"
+#include "run/notice.h"
+#include "utilities/utilities.h"
 
 namespace shell {
 
@@ -62,19 +62,19 @@ bool setTimeFrom(platform::Dos& dos, const Text& time, std::string& why) {
 }  // namespace
 
 void Utilities::dateTimeEntry() {
-  toolkit::Toolkit& tk = app_.tk;
-  platform::VirtualPc& pc = app_.pc;
-  const RunState& state = app_.state;
-  if (app_.loop.LastMouse.buttons != 0) pc.waitTicks(5);
+  toolkit::Toolkit& tk = kit_.tk;
+  platform::VirtualPc& pc = kit_.pc;
+  const RunState& state = kit_.run;
+  if (loop_.LastMouse.buttons != 0) pc.waitTicks(5);
   tk.HidePointer();
   tk.SaveWholeScreen(1);
-  const ColourPair& entry = app_.colours[DateEntryColours];
+  const ColourPair& entry = kit_.colours[DateEntryColours];
   tk.DrawBox(14, 12, 68, 14, "", 2, state.ExplodingWindows, entry.fg, entry.bg);
-  app_.useColours(DateEntryColours);
+  kit_.useColours(DateEntryColours);
   tk.PutText("( Date and Time Entry )", 11, 30);
   tk.PutText("Date:               Time:", 13, 22);
   tk.DrawShadow(12, 16, 15, 70);
-  Text date = app_.screen.formatDate();
+  Text date = loop_.dateText();
   tk.PutText(toolkit::DosTimeText(pc), 13, 48);
   tk.ShowPointer();
   showTextCursor(pc.video(), state.StartCursorShape);
@@ -94,15 +94,15 @@ void Utilities::dateTimeEntry() {
     accepted = edit(time, TimeMask, 48);
   }
   hideTextCursor(pc.video());
-  app_.loop.resetIdle();
+  loop_.resetIdle();
   if (!accepted) {
     tk.RestoreWholeScreen(1);
-    app_.loop.LastMouse.buttons = 0;
+    loop_.LastMouse.buttons = 0;
     return;
   }
 
   date.resize(DateMask.size(), ' ');  // the editor gives it back without trailing blanks
-  const Text monthFirst = dayFirst(app_.settings.DateFormat())
+  const Text monthFirst = dayFirst(settings_.DateFormat())
                               ? date.substr(3, 2) + "-" + date.substr(0, 2) + "-" + date.substr(6)
                               : date;
   std::vector<Text> refusals;
@@ -110,9 +110,9 @@ void Utilities::dateTimeEntry() {
   if (!setDateFrom(pc.dos(), monthFirst, why)) refusals.push_back("The date was not set: " + why + ".");
   if (!setTimeFrom(pc.dos(), time, why)) refusals.push_back("The time was not set: " + why + ".");
   tk.RestoreWholeScreen(1);
-  app_.screen.drawStatusLine();
+  loop_.redrawStatusLine();
   if (!refusals.empty()) refusalNotice(refusals);
-  app_.loop.LastMouse.buttons = 0;
+  loop_.LastMouse.buttons = 0;
 }
 
 void Utilities::refusalNotice(const std::vector<Text>& refusals) {
@@ -125,7 +125,7 @@ void Utilities::refusalNotice(const std::vector<Text>& refusals) {
     line = line.substr(0, WidestRight - TextColumn + 1);
     notice.right = std::max(notice.right, TextColumn - 1 + static_cast<int>(line.size()));
   }
-  if (showNotice(app_, notice)) app_.pc.waitTicks(5);
+  if (showNotice(kit_, loop_, notice)) kit_.pc.waitTicks(5);
 }
 
 }  // namespace shell

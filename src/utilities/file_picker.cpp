@@ -1,8 +1,7 @@
 #include "utilities/file_picker.h"
 
 #include "platform/dos_names.h"
-#include "shell/own_files.h"
-#include "shell/porticor.h"
+#include "run/own_files.h"
 
 namespace shell {
 
@@ -20,12 +19,12 @@ bool FilePicker::pickFile(const Text& spec, Text& picked) {
   std::vector<Text> items;
   const int count = directoryScan(spec.empty() ? "*.*" : spec, PickerCapacity, false, items);
   if (count == 0) return true;
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.SaveWholeScreen(3);
   int selection = 1, scanCode = 0, charCode = 0;
   Text exitKeys = "\x1b";
-  const uint8_t popup = app_.colours.attribute(PopupColours);
-  tk.PickFromList(0, 7, 19, 19, 62, selection, popup, 2, popup, app_.colours.attribute(PopupHighlightColours),
+  const uint8_t popup = kit_.colours.attribute(PopupColours);
+  tk.PickFromList(0, 7, 19, 19, 62, selection, popup, 2, popup, kit_.colours.attribute(PopupHighlightColours),
                   scanCode, charCode, exitKeys, {count}, items,
                   std::vector<std::vector<int>>(items.size(), std::vector<int>{0}), {0},
                   " " + std::to_string(count) + " file(s) found");
@@ -39,21 +38,22 @@ int FilePicker::directoryScan(const Text& spec, int capacity, bool quiet, std::v
   std::vector<Text> found;
   uint8_t attributes = NormalAndSystemFiles;
   int count = 0, error = 0;
-  app_.tk.ListDirectory(found, static_cast<size_t>(capacity), spec, attributes, 0, count, error);
-  // A locked session lists none of the shell's data files, nor a link to
-  // one, and the viewer, which looks a name up here, finds none to show.
-  if (app_.state.Kiosk) {
+  kit_.tk.ListDirectory(found, static_cast<size_t>(capacity), spec, attributes, 0, count, error);
+  // A locked session lists none of the files it never shows, whatever
+  // their names (file_guard.h), and the viewer, which looks a name up
+  // here, finds none of them to show.
+  if (kit_.run.Kiosk) {
     Text directory, pattern;
     platform::splitDosPath(spec, directory, pattern);
-    const platform::Dos& dos = app_.pc.dos();
-    count -= static_cast<int>(std::erase_if(found, [&](const Text& name) {
-      return isShellDataFile(name) || isShellDataFile(dos.finalName(directory + name));
-    }));
+    const platform::Dos& dos = kit_.pc.dos();
+    const platform::FileGuard guard = dos.fileGuard(isShellDataFile);
+    count -= static_cast<int>(
+        std::erase_if(found, [&](const Text& name) { return dos.refuses(guard, directory + name); }));
   }
   names.assign(1, "");
   names.insert(names.end(), found.begin(), found.end());
   if (count == 0) {
-    if (app_.loop.LastMouse.buttons != 0) app_.pc.waitTicks(5);
+    if (loop_.LastMouse.buttons != 0) kit_.pc.waitTicks(5);
     if (!quiet) noMatchNotice();
     return 0;
   }
@@ -64,18 +64,18 @@ int FilePicker::directoryScan(const Text& spec, int capacity, bool quiet, std::v
 }
 
 void FilePicker::noMatchNotice() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.SaveWholeScreen(3);
-  const ColourPair& message = app_.colours[MessageColours];
+  const ColourPair& message = kit_.colours[MessageColours];
   tk.DrawBox(19, 12, 59, 13, "", 2, false, message.fg, message.bg);
   tk.DrawShadow(12, 15, 20, 61);
   tk.HidePointer();
-  app_.useColours(MessageTextColours);
+  kit_.useColours(MessageTextColours);
   tk.PutText("No matching files found.", 12, 20);
   tk.PutText("Please hit -Enter- to continue.", 13, 20);
   tk.ShowPointer();
   // Only a key closes it; a button is not taken for one here.
-  while (app_.pc.readKeyText().empty()) {
+  while (kit_.pc.readKeyText().empty()) {
   }
   tk.RestoreWholeScreen(3);
 }

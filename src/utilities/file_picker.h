@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "run/loop_services.h"
+#include "run/window_kit.h"
+
 namespace shell {
 
-class Porticor;
 using Text = std::string;
 
 class FilePicker {
  public:
-  explicit FilePicker(Porticor& app) : app_(app) {}
+  FilePicker(const WindowKit& kit, LoopServices& loop) : kit_(kit), loop_(loop) {}
   // Lets the user pick a file matching `spec` ("" means "*.*"): its name
   // as listed (the first padded to 12 characters). Returns true when
   // nothing was picked.
@@ -22,7 +24,8 @@ class FilePicker {
 
  private:
   void noMatchNotice();
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
 };
 
 }  // namespace shell

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/porticor.h"
-#include "utilities/notice.h"
+#include "run/notice.h"
+#include "run/own_files.h"
+#include "utilities/command_addition.h"
 
 namespace shell {
 
@@ -17,7 +18,8 @@ constexpr char DoubleTopLeft = '\xC9', DoubleTopRight = '\xBB', DoubleBottomLeft
 // A line's bytes that are read for what is held of it: enough for the held
 // characters in UTF-8, at four bytes each.
 constexpr size_t HeldBytes = 4 * FileViewer::MaxHeldLength;
-// Keys typed during a long read wait for it, as many as the BIOS buffer holds.
+// Keys typed during a long read stop it and act after it, as many as the BIOS
+// buffer holds (and Esc, always).
 constexpr size_t KeysKeptWhileReading = 15;
 // How long "not found" stays in the frame: two seconds.
 constexpr uint32_t NotFoundTicks = 36;
@@ -32,9 +34,6 @@ constexpr uint8_t AltS = 31, F7 = 65, Home = 71, Up = 72, PgUp = 73, Left = 75, 
 
 Text extended(uint8_t scanCode) { return Text{'\0', static_cast<char>(scanCode)}; }
 
-// Esc (or a right or middle button) during a long read: the window closes.
-struct ReadGivenUp {};
-
 }  // namespace
 
 void FileViewer::view(const Text& name) {
@@ -43,24 +42,27 @@ void FileViewer::view(const Text& name) {
     g_ = large_ ? Geometry{1, 1, 23, 78} : Geometry{6, 7, 14, 68};
     drawWindow(name);
     int error = 0;
-    file_ = app_.pc.dos().open(name, platform::OpenMode::Read, error);
+    platform::Dos& dos = kit_.pc.dos();
+    // A locked session opens what it may show, as the file it is, whatever
+    // the name led to since the name was looked up.
+    file_ = kit_.run.Kiosk ? dos.openGuarded(name, dos.fileGuard(isShellDataFile), error)
+                           : dos.open(name, platform::OpenMode::Read, error);
     if (!file_.isOpen()) {
       accessErrorNotice();
       return;
     }
-    reader_.emplace(file_, [this] { whileReading(); });
-    Outcome outcome = Outcome::Closed;
-    try {
-      // The file's start tells how its bytes are shown.
-      std::string sample(TextSampleBytes, '\0');
-      const long got = file_.readAt(0, sample.data(), sample.size());
-      if (got >= 0) {
-        sample.resize(static_cast<size_t>(got));
-        decoder_.emplace(fileTextOf(sample, sample.size() < TextSampleBytes));
-        firstPage();
-      }
-      outcome = got < 0 || reader_->failed() ? Outcome::ReadFailed : browse();
-    } catch (const ReadGivenUp&) {
+    reader_.emplace(file_, [this] { return whileReading(); });
+    // The file's start tells how its bytes are shown.
+    std::string sample(TextSampleBytes, '\0');
+    const long got = file_.readAt(0, sample.data(), sample.size());
+    Outcome outcome = Outcome::ReadFailed;
+    if (got >= 0) {
+      sample.resize(static_cast<size_t>(got));
+      decoder_.emplace(fileTextOf(sample, sample.size() < TextSampleBytes));
+      // A first page whose read a key stopped shows what was read of it.
+      firstPage();
+      reader_->goOn();
+      if (!reader_->failed()) outcome = browse();
     }
     close();
     if (outcome == Outcome::ReadFailed) accessErrorNotice();
@@ -70,8 +72,8 @@ void FileViewer::view(const Text& name) {
 }
 
 void FileViewer::drawWindow(const Text& name) {
-  toolkit::Toolkit& tk = app_.tk;
-  attribute_ = app_.colours.attribute(ViewerColours);
+  toolkit::Toolkit& tk = kit_.tk;
+  attribute_ = kit_.colours.attribute(ViewerColours);
   tk.SaveWholeScreen(2);
   tk.HidePointer();
   const size_t outer = static_cast<size_t>(g_.width) + 2;
@@ -94,7 +96,7 @@ void FileViewer::drawWindow(const Text& name) {
 }
 
 void FileViewer::drawBottomFrame() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   const Text bottom = Text{DoubleBottomLeft, ' ', LeftArrow, ' '} +
                       Text(static_cast<size_t>(g_.width - 6), DoubleHorizontal) +
                       Text{' ', RightArrow, ' ', DoubleBottomRight};
@@ -114,6 +116,7 @@ FileViewer::Outcome FileViewer::browse() {
     if (notFoundSince_) endNotFound();
     if (k == Text(1, Esc)) return Outcome::Closed;
     shownWhileReading_ = false;
+    const Place before = at_;
     if (k == Text(1, CtrlF)) search();
     if (k.size() == 2 && k[0] == '\0') {
       const uint8_t scanCode = static_cast<uint8_t>(k[1]);
@@ -121,15 +124,18 @@ FileViewer::Outcome FileViewer::browse() {
       act(scanCode);
     }
     if (reader_->failed()) return Outcome::ReadFailed;
+    if (reader_->stopped()) {
+      at_ = before;
+      reader_->goOn();
+    }
     // Holding the button on an arrow repeats it once a tick.
-    if (byArrow) app_.pc.waitTicks(1);
+    if (byArrow) kit_.pc.waitTicks(1);
   }
 }
 
 void FileViewer::close() {
-  app_.tk.RestoreWholeScreen(2);
-  rows_ = {};
-  starts_ = {};
+  kit_.tk.RestoreWholeScreen(2);
+  at_ = {};
   typedWhileReading_.clear();
   reader_.reset();
   decoder_.reset();
@@ -138,10 +144,10 @@ void FileViewer::close() {
 
 void FileViewer::accessErrorNotice() {
   // Over the screen as it was, not over the empty window.
-  app_.tk.RestoreWholeScreen(2);
-  const bool byButton = showNotice(app_, {{"Error accessing browse file.", "Please hit -Enter- to continue."},
+  kit_.tk.RestoreWholeScreen(2);
+  const bool byButton = showNotice(kit_, loop_, {{"Error accessing browse file.", "Please hit -Enter- to continue."},
                                           59, 1, MessageColours});
-  if (byButton) app_.pc.waitTicks(5);
+  if (byButton) kit_.pc.waitTicks(5);
 }
 
 Text FileViewer::nextKey(bool& byArrow) {
@@ -150,12 +156,12 @@ Text FileViewer::nextKey(bool& byArrow) {
     typedWhileReading_.pop_front();
     return k;
   }
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   for (;;) {
-    if (notFoundSince_ && app_.pc.timerTicks() - *notFoundSince_ >= NotFoundTicks) endNotFound();
+    if (notFoundSince_ && kit_.pc.timerTicks() - *notFoundSince_ >= NotFoundTicks) endNotFound();
     const platform::MouseState m = tk.ReadPointer();
     if (m.buttons & (platform::button::Right | platform::button::Middle)) {
-      app_.pc.waitTicks(5);
+      kit_.pc.waitTicks(5);
       return Text(1, Esc);
     }
     // A left click away from the arrows is ignored: in the normal window at
@@ -172,10 +178,10 @@ Text FileViewer::nextKey(bool& byArrow) {
         byArrow = true;
         return arrowKey;
       }
-      app_.pc.waitTicks(1);
+      kit_.pc.waitTicks(1);
       continue;
     }
-    const Text k = app_.pc.readKeyText();
+    const Text k = kit_.pc.readKeyText();
     if (!k.empty()) return k;
   }
 }
@@ -189,28 +195,28 @@ void FileViewer::act(uint8_t scanCode) {
     case key::Home: home(); break;
     case key::End: end(); break;
     case key::F7: search(); break;
-    case key::Left: if (firstColumn_ > 1) --firstColumn_; break;
-    case key::Right: if (longest_ >= firstColumn_) ++firstColumn_; break;
-    case key::CtrlLeft: firstColumn_ = 1; break;
+    case key::Left: if (at_.firstColumn > 1) --at_.firstColumn; break;
+    case key::Right: if (at_.longest >= at_.firstColumn) ++at_.firstColumn; break;
+    case key::CtrlLeft: at_.firstColumn = 1; break;
     default: break;
   }
 }
 
 void FileViewer::showText() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   const size_t shown = static_cast<size_t>(g_.width - 2);
   tk.HidePointer();
   for (int r = 1; r <= g_.height; ++r) {
-    const Text& line = rows_[static_cast<size_t>(r)];
-    Text part = firstColumn_ <= line.size() ? line.substr(firstColumn_ - 1, shown) : Text();
+    const Text& line = at_.rows[static_cast<size_t>(r)];
+    Text part = at_.firstColumn <= line.size() ? line.substr(at_.firstColumn - 1, shown) : Text();
     part.resize(shown, ' ');
     tk.PutTextAttr(part, g_.top + r, g_.left + 2, attribute_);
   }
   tk.ShowPointer();
 }
 
-void FileViewer::whileReading() {
-  platform::VirtualPc& pc = app_.pc;
+bool FileViewer::whileReading() {
+  platform::VirtualPc& pc = kit_.pc;
   if (!shownWhileReading_) {
     // What is known so far goes on the screen now: the line being read as
     // far as it is held, the rows below it once their starts are known.
@@ -219,26 +225,27 @@ void FileViewer::whileReading() {
     showText();
     pc.presentStep();
   }
-  pc.host().pollInput(pc);
+  pc.takeInput();
+  // A right or middle button is Esc, as while the viewer waits.
   if (pc.mouse().buttons() & (platform::button::Right | platform::button::Middle)) {
     pc.waitTicks(5);
-    throw ReadGivenUp{};
+    typedWhileReading_.push_back(Text(1, Esc));
   }
   while (!pc.bda().bufferEmpty()) {
     const Text k = pc.readKeyText();
-    if (k == Text(1, Esc)) throw ReadGivenUp{};
-    if (typedWhileReading_.size() < KeysKeptWhileReading) typedWhileReading_.push_back(k);
+    if (typedWhileReading_.size() < KeysKeptWhileReading || k == Text(1, Esc)) typedWhileReading_.push_back(k);
   }
+  return typedWhileReading_.empty();
 }
 
 // --- Moving through the file ------------------------------------------------------
 
 void FileViewer::firstPage() {
-  rows_.assign(static_cast<size_t>(height()) + 1, Text());
-  starts_.assign(static_cast<size_t>(height()) + 1, 0);
-  longest_ = 0;
-  firstColumn_ = 1;
-  lastFound_.reset();
+  at_.rows.assign(static_cast<size_t>(height()) + 1, Text());
+  at_.starts.assign(static_cast<size_t>(height()) + 1, 0);
+  at_.longest = 0;
+  at_.firstColumn = 1;
+  at_.lastFound.reset();
   notFoundSince_.reset();
   shownWhileReading_ = false;
   readPage(0, true, true);
@@ -246,37 +253,37 @@ void FileViewer::firstPage() {
 
 void FileViewer::lineDown() {
   if (atEndOfFile()) return;
-  const uint64_t start = below_;
+  const uint64_t start = at_.below;
   Text line;
   loadLine(start, line, true);
-  below_ = position_;
-  rows_.erase(rows_.begin() + 1);
-  rows_.push_back(std::move(line));
-  starts_.erase(starts_.begin() + 1);
-  starts_.push_back(start);
+  at_.below = at_.position;
+  at_.rows.erase(at_.rows.begin() + 1);
+  at_.rows.push_back(std::move(line));
+  at_.starts.erase(at_.starts.begin() + 1);
+  at_.starts.push_back(start);
 }
 
 void FileViewer::lineUp() {
-  if (starts_[1] == 0) return;  // the top line is the first
-  const uint64_t start = reader_->lineStartBefore(starts_[1]);
+  if (at_.starts[1] == 0) return;  // the top line is the first
+  const uint64_t start = reader_->lineStartBefore(at_.starts[1]);
   Text line;
   loadLine(start, line, true);
-  rows_.pop_back();
-  rows_.insert(rows_.begin() + 1, std::move(line));
-  below_ = starts_.back();
-  starts_.pop_back();
-  starts_.insert(starts_.begin() + 1, start);
+  at_.rows.pop_back();
+  at_.rows.insert(at_.rows.begin() + 1, std::move(line));
+  at_.below = at_.starts.back();
+  at_.starts.pop_back();
+  at_.starts.insert(at_.starts.begin() + 1, start);
 }
 
 void FileViewer::pageDown() {
   if (atEndOfFile()) return;
   // The starts of the lines from the top row on, as far as this page reads.
-  std::vector<uint64_t> lines(starts_.begin() + 1, starts_.end());
+  std::vector<uint64_t> lines(at_.starts.begin() + 1, at_.starts.end());
   for (int r = 1; r <= height() && !atEndOfFile(); ++r) {
-    starts_[static_cast<size_t>(r)] = below_;
-    lines.push_back(below_);
-    loadLine(below_, rows_[static_cast<size_t>(r)], true);
-    below_ = position_;
+    at_.starts[static_cast<size_t>(r)] = at_.below;
+    lines.push_back(at_.below);
+    loadLine(at_.below, at_.rows[static_cast<size_t>(r)], true);
+    at_.below = at_.position;
   }
   if (!atEndOfFile()) return;
   // The file ended within this page: show the last full page instead, so
@@ -286,14 +293,14 @@ void FileViewer::pageDown() {
 }
 
 void FileViewer::pageUp() {
-  uint64_t top = starts_[1];
+  uint64_t top = at_.starts[1];
   for (int i = 0; i < height() && top > 0; ++i) top = reader_->lineStartBefore(top);
   readPage(top, true, true);
 }
 
 void FileViewer::home() {
   readPage(0, false, true);
-  firstColumn_ = 1;
+  at_.firstColumn = 1;
 }
 
 void FileViewer::end() {
@@ -307,53 +314,55 @@ void FileViewer::end() {
 
 void FileViewer::search() {
   Text text = searchText_;
-  if (app_.addition.promptBox("Search for: ", text, 31) || text.empty()) return;
+  if (addition_.promptBox("Search for: ", text, 31) || text.empty()) return;
   searchText_ = text;
   const std::string needle = decoder_->fileBytes(text);
   // From the top line on; a search again from the line the last one found
   // goes on after it, so that each finds the next.
-  uint64_t from = starts_[1];
-  if (lastFound_ == from) from = starts_[2];
+  uint64_t from = at_.starts[1];
+  if (at_.lastFound == from) from = at_.starts[2];
   const uint64_t length = reader_->length();
   std::optional<uint64_t> found = reader_->find(needle, from, length);
   if (!found) found = reader_->find(needle, 0, std::min(length, from + needle.size() - 1));
+  if (reader_->stopped()) return;
   if (!found) {
     notFound();
     return;
   }
   const uint64_t start = reader_->lineStartAt(*found);
   readPage(start, true, false);
-  lastFound_ = start;
+  at_.lastFound = start;
 }
 
 void FileViewer::notFound() {
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.HidePointer();
   drawBottomFrame();
   const int width = static_cast<int>(NotFoundText.size());
   tk.PutTextAttr(Text(static_cast<size_t>(Hint.size()), DoubleHorizontal), g_.bottom(), 17, attribute_);
   tk.PutTextAttr(NotFoundText, g_.bottom(), g_.left + (g_.width + 2 - width) / 2, attribute_);
   tk.ShowPointer();
-  notFoundSince_ = app_.pc.timerTicks();
+  notFoundSince_ = kit_.pc.timerTicks();
 }
 
 void FileViewer::endNotFound() {
   notFoundSince_.reset();
-  app_.tk.HidePointer();
+  kit_.tk.HidePointer();
   drawBottomFrame();
-  app_.tk.ShowPointer();
+  kit_.tk.ShowPointer();
 }
 
 void FileViewer::readPage(uint64_t top, bool updateLongest, bool stopAtEnd) {
   uint64_t at = top;
   bool read = true;
   for (int r = 1; r <= height(); ++r) {
-    starts_[static_cast<size_t>(r)] = at;
-    if (!read && stopAtEnd) continue;
-    read = loadLine(at, rows_[static_cast<size_t>(r)], updateLongest);
-    at = position_;
+    at_.starts[static_cast<size_t>(r)] = at;
+    // A stopped read ends the page where it got to.
+    if ((!read && stopAtEnd) || reader_->stopped()) continue;
+    read = loadLine(at, at_.rows[static_cast<size_t>(r)], updateLongest);
+    at = at_.position;
   }
-  below_ = at;
+  at_.below = at;
 }
 
 Text FileViewer::shownLine(const std::string& bytes) {
@@ -372,9 +381,9 @@ bool FileViewer::loadLine(uint64_t start, Text& row, bool updateLongest) {
   } loading{*this};
   loadingRow_ = &row;
   loadingBytes_ = &bytes;
-  const bool read = reader_->readLine(start, HeldBytes, bytes, position_);
+  const bool read = reader_->readLine(start, HeldBytes, bytes, at_.position);
   row = shownLine(bytes);
-  if (updateLongest) longest_ = std::max(longest_, row.size());
+  if (updateLongest) at_.longest = std::max(at_.longest, row.size());
   return read;
 }
 

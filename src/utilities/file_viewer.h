@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
 #include "utilities/file_viewer_reader.h"
 #include "utilities/file_viewer_text.h"
 
 namespace shell {
 
-class Porticor;
+class CommandAddition;
 using Text = std::string;
 
 class FileViewer {
@@ -26,7 +28,8 @@ class FileViewer {
   static constexpr size_t MaxHeldLength = 32767;
 
   // `searchText` is what the search prompt offers, kept for the next search.
-  FileViewer(Porticor& app, Text& searchText) : app_(app), searchText_(searchText) {}
+  FileViewer(const WindowKit& kit, LoopServices& loop, CommandAddition& addition, Text& searchText)
+      : kit_(kit), loop_(loop), addition_(addition), searchText_(searchText) {}
   // Shows the file until Esc (the access error notice when it cannot be
   // opened or read).
   void view(const Text& name);
@@ -50,8 +53,9 @@ class FileViewer {
   void act(uint8_t scanCode);
   void showText();
   // Between the blocks of a long read: shows what is known so far (once)
-  // and gives the read up when Esc or a right or middle button comes.
-  void whileReading();
+  // and stops the read when a key or a right or middle button comes (or
+  // one is still waiting); false then.
+  bool whileReading();
 
   void firstPage();
   void lineDown();
@@ -73,10 +77,12 @@ class FileViewer {
   bool loadLine(uint64_t start, Text& row, bool updateLongest);
   // A line's bytes as the row shows them: decoded, tabs expanded, cut.
   Text shownLine(const std::string& bytes);
-  bool atEndOfFile() const { return file_.atEnd(position_); }
+  bool atEndOfFile() const { return file_.atEnd(at_.position); }
   int height() const { return g_.height; }
 
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  CommandAddition& addition_;
   Text& searchText_;
   Geometry g_{};
   bool large_ = false;
@@ -84,19 +90,25 @@ class FileViewer {
   platform::DosFile file_;
   std::optional<ViewerFileReader> reader_;
   std::optional<FileTextDecoder> decoder_;
-  std::vector<Text> rows_;          // rows_[r]: the line shown on text row r, 1 to height
-  std::vector<uint64_t> starts_;    // starts_[r]: where that line starts in the file
-  uint64_t below_ = 0;              // where the line below the bottom row starts
-  uint64_t position_ = 0;           // where the last read left the file
-  size_t firstColumn_ = 1;          // the first character shown of each line
-  size_t longest_ = 0;              // the longest line read so far
-  std::optional<uint64_t> lastFound_;  // the start of the line the last search put on top
+  // What the window shows and where in the file: kept before each key, and
+  // put back when a key stops a read that the key before started, so that
+  // a long End or search given up leaves the view as it was.
+  struct Place {
+    std::vector<Text> rows;          // rows[r]: the line shown on text row r, 1 to height
+    std::vector<uint64_t> starts;    // starts[r]: where that line starts in the file
+    uint64_t below = 0;              // where the line below the bottom row starts
+    uint64_t position = 0;           // where the last read left the file
+    size_t firstColumn = 1;          // the first character shown of each line
+    size_t longest = 0;              // the longest line read so far
+    std::optional<uint64_t> lastFound;  // the start of the line the last search put on top
+  };
+  Place at_;
   std::optional<uint32_t> notFoundSince_;  // the tick "not found" came into the frame
   // A long read in progress: the row it fills and what it has of it.
   Text* loadingRow_ = nullptr;
   const std::string* loadingBytes_ = nullptr;
   bool shownWhileReading_ = false;
-  std::deque<Text> typedWhileReading_;  // keys that came during a long read, for after it
+  std::deque<Text> typedWhileReading_;  // keys that stopped a long read, for after it
 };
 
 }  // namespace shell

@@ -68,13 +68,22 @@ bool ViewerFileReader::byteAt(uint64_t offset, char& byte) {
   return got == 1;
 }
 
+bool ViewerFileReader::goesOn() {
+  if (!stopped_) stopped_ = !betweenBlocks_();
+  return !stopped_;
+}
+
 bool ViewerFileReader::readLine(uint64_t start, size_t heldBytes, std::string& held, uint64_t& next) {
   held.clear();
   uint64_t at = start;
   size_t piece = FirstPieceBytes;
   bool lastByteHeld = false;
   for (;;) {
-    if (piece == BlockBytes && at - start > BlockBytes) betweenBlocks_();
+    // A stopped read ends where it got to: the line is cut there.
+    if (at != start && (stopped_ || (piece == BlockBytes && at - start > BlockBytes)) && !goesOn()) {
+      next = at;
+      return true;
+    }
     // A whole block is asked for only where the file holds that much: the
     // long line of a small file took a megabyte of room. What the file
     // holds is seen now; one that grows is read on in the next round.
@@ -134,7 +143,7 @@ uint64_t ViewerFileReader::lineStartAt(uint64_t offset) {
   uint64_t end = offset;
   size_t piece = FirstBackwardPieceBytes;
   for (bool first = true; end > 0; first = false) {
-    if (!first && piece == BlockBytes) betweenBlocks_();
+    if (!first && !goesOn()) return end;
     const size_t n = static_cast<size_t>(std::min<uint64_t>(piece, end));
     const uint64_t at = end - n;
     const size_t got = readBlock(at, n);
@@ -155,7 +164,7 @@ std::optional<uint64_t> ViewerFileReader::find(const std::string& text, uint64_t
   // starts in one block and ends in the next is found.
   const uint64_t overlap = needle.size() - 1;
   for (uint64_t at = from; at + needle.size() <= to; at += BlockBytes - overlap) {
-    if (at != from) betweenBlocks_();
+    if (at != from && !goesOn()) return std::nullopt;
     const size_t got = readBlock(at, static_cast<size_t>(std::min<uint64_t>(BlockBytes, to - at)));
     if (got < needle.size()) return std::nullopt;
     folded_.fit(got);

@@ -4,8 +4,9 @@
 // line ends with CR LF, a lone LF or a lone CR. Nothing of the file is kept
 // but one block: line ends are looked for in whole blocks at memchr speed,
 // so a line of gigabytes costs time, never memory, and between the blocks of
-// such a long read the viewer gets its say (to show what it has, and to be
-// closed with Esc).
+// such a long read the viewer gets its say (to show what it has, and to stop
+// the read when a key comes). A file that says it is empty (one of /proc,
+// say) is read on in blocks of the smallest size until it ends.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,9 +19,9 @@ namespace shell {
 
 class ViewerFileReader {
  public:
-  // `betweenBlocks` runs before every block of a read after its first; it
-  // may throw to give the read up.
-  ViewerFileReader(platform::DosFile& file, std::function<void()> betweenBlocks)
+  // `betweenBlocks` runs between the blocks of a long read; false stops
+  // it, and every read after it, where they have got to (stopped()).
+  ViewerFileReader(platform::DosFile& file, std::function<bool()> betweenBlocks)
       : file_(file), betweenBlocks_(std::move(betweenBlocks)) {}
 
   // Reads the line at `start`: the first `heldBytes` of its bytes into
@@ -40,16 +41,23 @@ class ViewerFileReader {
   uint64_t length() const { return file_.length(); }
   // A read of the file failed: what was read since is not the file.
   bool failed() const { return failed_; }
+  // A read was stopped: what the reads gave since is where they got to, a
+  // line cut where the read stopped, a line start as far back as it went,
+  // a text not found. goOn() lets the next reads go to their ends again.
+  bool stopped() const { return stopped_; }
+  void goOn() { stopped_ = false; }
 
  private:
   // Reads up to n bytes at an offset into `block_`; the count read.
   size_t readBlock(uint64_t at, size_t n);
   bool byteAt(uint64_t offset, char& byte);
+  // Between two blocks of a long read: whether it goes on.
+  bool goesOn();
 
   platform::DosFile& file_;
-  std::function<void()> betweenBlocks_;
+  std::function<bool()> betweenBlocks_;
   platform::BlockRoom block_, folded_;
-  bool failed_ = false;
+  bool failed_ = false, stopped_ = false;
 };
 
 }  // namespace shell

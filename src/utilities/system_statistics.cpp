@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/framed_window.h"
-#include "shell/porticor.h"
+#include "run/framed_window.h"
+#include "utilities/utilities.h"
 
 namespace shell {
 
@@ -82,10 +82,10 @@ int processorClass(const platform::VirtualPc& pc) {
 }  // namespace
 
 void Utilities::showSystemStatistics() {
-  toolkit::Toolkit& tk = app_.tk;
-  platform::VirtualPc& pc = app_.pc;
+  toolkit::Toolkit& tk = kit_.tk;
+  platform::VirtualPc& pc = kit_.pc;
   tk.HidePointer();
-  app_.useColours(StatsColours);
+  kit_.useColours(StatsColours);
   tk.SaveWholeScreen(1);
   if (StatisticsShowings < FirstGroupShowings) {
     ++StatisticsShowings;
@@ -101,9 +101,9 @@ void Utilities::showSystemStatistics() {
   const Text cpu = "CPU Chip:     " +
                    (processor < 100 ? Text(6, ' ') : Text(5, ' ')) + "80" + std::to_string(processor);
 
-  drawFramedWindow(app_, StatsColours, {14, 9, 68, 20, "( System Statistics! )", 31, "( Escape to Return )", 32});
+  drawFramedWindow(kit_, StatsColours, {14, 9, 68, 20, "( System Statistics! )", 31, "( Escape to Return )", 32});
 
-  app_.useColours(StatsValueColours);
+  kit_.useColours(StatsValueColours);
   const struct { int row, col; Text text; } lines[] = {
       {10, 18, "System: " + Machine.system},
       {12, 20, "Memory:      " + Machine.memory},
@@ -123,11 +123,11 @@ void Utilities::showSystemStatistics() {
       {19, 41, "Coprocessor:     " + Machine.coprocessor},
   };
   for (const auto& line : lines) tk.PutText(line.text, line.row, line.col);
-  closeFramedWindowOnKeyOrButton(app_);
+  closeFramedWindowOnKeyOrButton(kit_, loop_);
 }
 
 void Utilities::measureMachine() {
-  platform::VirtualPc& pc = app_.pc;
+  platform::VirtualPc& pc = kit_.pc;
   const uint16_t equipment = pc.equipmentList();
   Machine.memory = numberText(pc.memorySize());
   Machine.serial = numberText((equipment >> EquipmentSerialShift) & 7);
@@ -167,7 +167,7 @@ void Utilities::measureMachine() {
 }
 
 Text Utilities::expandedMemoryLine() {
-  platform::VirtualPc& pc = app_.pc;
+  platform::VirtualPc& pc = kit_.pc;
   if (!EmsPageFrameFound) {
     const platform::FarPtr driver = pc.vectors().get(platform::vec::Ems);
     Text name;

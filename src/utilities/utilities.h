@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "formats/settings.h"
+#include "run/loop_services.h"
+#include "run/window_kit.h"
 
 namespace shell {
 
-class Porticor;
+class CommandAddition;
+class FilePicker;
+class PasswordGate;
 using Text = std::string;
 
 // The texts of the statistics that are measured on the first two showings
@@ -19,7 +24,9 @@ struct MachineTexts {
 
 class Utilities {
  public:
-  explicit Utilities(Porticor& app) : app_(app) {}
+  Utilities(const WindowKit& kit, LoopServices& loop, ShellSettings& settings, PasswordGate& gate,
+            CommandAddition& addition, FilePicker& filePicker)
+      : kit_(kit), loop_(loop), settings_(settings), gate_(gate), addition_(addition), filePicker_(filePicker) {}
   void showSystemStatistics();
   void dateTimeEntry();
   // Alt-V: asks for the file (password first when the settings say so).
@@ -40,7 +47,12 @@ class Utilities {
   void doesNotExistNotice(const Text& name);
   void refusalNotice(const std::vector<Text>& refusals);
 
-  Porticor& app_;
+  WindowKit kit_;
+  LoopServices& loop_;
+  ShellSettings& settings_;
+  PasswordGate& gate_;
+  CommandAddition& addition_;
+  FilePicker& filePicker_;
 };
 
 }  // namespace shell

@@ -1,8 +1,11 @@
 // Starting the file viewer: the password, the file prompt, the file picker
 // for names with wildcards and the test that the file exists.
-#include "shell/porticor.h"
+#include "options/password_gate.h"
+#include "run/notice.h"
+#include "utilities/command_addition.h"
+#include "utilities/file_picker.h"
 #include "utilities/file_viewer.h"
-#include "utilities/notice.h"
+#include "utilities/utilities.h"
 
 namespace shell {
 
@@ -18,13 +21,13 @@ Text trimmed(const Text& text) {
 // A file to view is one that both searches find: the quiet scan (normal
 // and system files) and the find-first with 27h (hidden ones too); neither
 // finds a directory.
-bool fileExists(Porticor& app, const Text& name) {
+bool fileExists(FilePicker& picker, toolkit::Toolkit& tk, const Text& name) {
   std::vector<Text> found;
-  if (app.filePicker.directoryScan(name, 1, true, found) == 0) return false;
+  if (picker.directoryScan(name, 1, true, found) == 0) return false;
   uint8_t attributes = FilesHiddenAndSystem;
   Text foundName;
   int error = 0;
-  app.tk.FindFile(name, attributes, foundName, 1, error);
+  tk.FindFile(name, attributes, foundName, 1, error);
   return error == 0;
 }
 
@@ -37,45 +40,43 @@ Text upperCase(Text text) {
 }  // namespace
 
 void Utilities::viewerWithPrompt() {
-  if (app_.settings.PasswordAll() == "Yes" || app_.settings.PasswordViewer() == "Yes") {
-    app_.gate.askPassword(GatePurpose::ViewerAndOptions);
-    if (!app_.gate.PasswordAccepted) return;
+  if (settings_.PasswordAll() == "Yes" || settings_.PasswordViewer() == "Yes") {
+    gate_.askPassword(GatePurpose::ViewerAndOptions);
+    if (!gate_.PasswordAccepted) return;
   }
-  toolkit::Toolkit& tk = app_.tk;
+  toolkit::Toolkit& tk = kit_.tk;
   tk.SaveWholeScreen(1);
   Text entered = LastViewedName.empty() ? "*.*" : LastViewedName;
-  const bool cancelled = app_.addition.promptBox("File to View: ", entered, 31);
+  const bool cancelled = addition_.promptBox("File to View: ", entered, 31);
   tk.RestoreWholeScreen(1);
   if (cancelled) return;
   Text name = entered;
   if (entered.find_first_of("?*") != Text::npos) {
     Text picked;
-    if (app_.filePicker.pickFile(entered, picked)) return;
+    if (filePicker_.pickFile(entered, picked)) return;
     // The picked name in the directory it was picked from, spelt as the
     // host spells it, so that the title names the file as it is.
     Text directory, pattern;
     platform::splitDosPath(entered, directory, pattern);
-    name = app_.pc.dos().directoryAsFound(directory) + picked;
+    name = kit_.pc.dos().directoryAsFound(directory) + picked;
   }
   viewFile(name);
 }
 
 void Utilities::viewFile(const Text& name) {
   LastViewedName = trimmed(name);
-  if (fileExists(app_, LastViewedName)) {
-    FileViewer(app_, LastSearchText).view(LastViewedName);
-    app_.loop.resetIdle();
+  if (fileExists(filePicker_, kit_.tk, LastViewedName)) {
+    FileViewer(kit_, loop_, addition_, LastSearchText).view(LastViewedName);
+    loop_.resetIdle();
   } else {
     doesNotExistNotice(LastViewedName);
   }
-  app_.launcher.closeBatchFile();
 }
 
 void Utilities::doesNotExistNotice(const Text& name) {
-  if (app_.loop.LastMouse.buttons != 0) app_.pc.waitTicks(5);
-  const bool byButton = showNotice(
-      app_, {{upperCase(name) + " does not exist.", "Please hit -Enter- to continue."}, 61, 2, MessageTextColours});
-  if (byButton) app_.pc.waitTicks(5);
+  if (loop_.LastMouse.buttons != 0) kit_.pc.waitTicks(5);
+  const bool byButton = showNotice(kit_, loop_, {{upperCase(name) + " does not exist.", "Please hit -Enter- to continue."}, 61, 2, MessageTextColours});
+  if (byButton) kit_.pc.waitTicks(5);
 }
 
 }  // namespace shell

@@ -14,7 +14,7 @@ version=${out#porticor }
 "$bin/porticor" --help </dev/null | grep -q -- "--print-state" || fail "porticor --help"
 "$bin/chromix" --help </dev/null | grep -q "^usage: chromix" || fail "chromix --help"
 status=0; "$bin/porticor" --bogus </dev/null 2>"$dir/err" || status=$?
-[ "$status" = 2 ] && grep -q "unknown argument --bogus" "$dir/err" || fail "a usage error gave $status: $(cat "$dir/err")"
+[ "$status" = 2 ] && grep -q "unknown option --bogus" "$dir/err" || fail "a usage error gave $status: $(cat "$dir/err")"
 
 # A menu directory the user may write is its own state directory.
 mkdir -m 700 "$dir/menu"

@@ -5,41 +5,20 @@
 # login's PATH, the default menu when the user has none (whatever USER and
 # LOGNAME say), the locked session's message for a directory without a
 # menu, a missing menu directory (a message that names it, and no shell),
-# and a command given with -c refused unrun.
+# a command given with -c refused unrun, no terminal, and Ctrl-Z.
 set -eu
 bin=$(cd "$1" && pwd)
 top=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/lib/common.sh"
-chmod 755 "$dir"
-
-# As root, the test runs the login shell as nobody; otherwise as the user
-# who runs it.
-if [ "$(id -u)" = 0 ]; then
-  command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || { echo "SKIP: no setpriv or no user nobody"; exit 77; }
-  user=nobody
-  as_user="setpriv --reuid=$(id -u nobody) --regid=$(id -g nobody) --clear-groups --"
-else
-  user=$(id -un)
-  as_user=
-fi
-as_user() { $as_user "$@"; }
-as_user test -x "$bin/porticor" || { echo "SKIP: $user cannot run the programs in $bin"; exit 77; }
-
-conf=$dir/conf
-cmake -S "$top" -B "$dir/build" -G Ninja -DPORTICOR_CONFDIR="$conf" -DPORTICOR_TESTS=OFF \
-  -DPORTICOR_BENCH=OFF > "$dir/build.log" 2>&1 &&
-  cmake --build "$dir/build" --target porticor-login >> "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
-# The login shell runs the session beside it; the session runs the shell
-# beside itself.
-mkdir "$dir/bin"
-cp "$dir/build/bin/porticor-login" "$dir/bin/"
-for program in porticor porticor-session chromix porsetup; do ln -s "$bin/$program" "$dir/bin/$program"; done
-# What the user may write: the session's temporary files, and the marker a
-# shell would leave.
-mkdir -m 1777 "$dir/tmp" "$dir/out" "$dir/home" "$dir/decoy"
+source "$(dirname "$0")/lib/login.sh"
+# The user's state directory, as the administrator makes it.
+install -d -m 700 "$state/$user"
+[ "$(id -u)" != 0 ] || chown "$user" "$state/$user"
+mkdir -m 1777 "$dir/decoy"
 
 as_user "$dir/bin/porticor-login" --version | grep -qx "porticor-login [0-9][0-9.]*" || fail "--version"
-as_user "$dir/bin/porticor-login" --help | grep -qF "$conf/users/USER" || fail "--help does not name the configuration"
+as_user "$dir/bin/porticor-login" --help > "$dir/help.txt"
+grep -qF "$conf/users/USER" "$dir/help.txt" && grep -qF "$state/USER" "$dir/help.txt" || fail "--help does not name the configuration and the state"
 
 # sshd and su pass a command with -c: it is refused, not run.
 status=0
@@ -48,21 +27,14 @@ as_user "$dir/bin/porticor-login" -c "touch $dir/out/ran" 2> "$dir/refused.txt" 
 grep -qF "commands are not run" "$dir/refused.txt" || fail "-c refused without saying so: $(cat "$dir/refused.txt")"
 [ ! -e "$dir/out/ran" ] || fail "the command given with -c ran"
 
-menu() {  # menu DIRECTORY TITLE [COMMAND]: a menu of one option the user only reads
-  mkdir -p "$1"
-  record "$2" "${3:-true}" "An option of $1" > "$1/MENU.MNU"
-  chmod -R a+rX,go-w "$conf"
-}
-# login NAME [VARIABLE=VALUE...]: a tmux session NAME in which porticor-login
-# starts as a login shell does (argv[0] "-porticor-login"), with the
-# variables given, and whose pane says how it ended.
-login() {
-  local name=$1
-  shift
-  T -f /dev/null new-session -d -s "$name" -x 80 -y 25 \
-    "env TMPDIR=$dir/tmp HOME=$dir/home $* $as_user bash -c 'exec -a -porticor-login \"\$0\"' $dir/bin/porticor-login;
-     echo porticor-login ended with status \$?; exec sleep 60"
-}
+# Without a terminal (ssh -T, a pipe) it says so in one line and ends.
+status=0
+as_user "$dir/bin/porticor-login" < /dev/null > "$dir/no-terminal.out" 2> "$dir/no-terminal.txt" || status=$?
+[ "$status" = 1 ] || fail "without a terminal the login ended with status $status"
+[ "$(wc -l < "$dir/no-terminal.txt")" = 1 ] && grep -qF "not on a terminal" "$dir/no-terminal.txt" ||
+  fail "without a terminal the login said: $(cat "$dir/no-terminal.txt")"
+[ ! -s "$dir/no-terminal.out" ] || fail "without a terminal the login wrote: $(cat "$dir/no-terminal.out")"
+
 # The user's menu, whose option notes PATH where the test finds it (the
 # commands run in the menu directory, conf/users/USER).
 menu "$conf/users/$user" "The user's own menu" 'env > ../../../out/env'
@@ -81,6 +53,8 @@ variable() { sed -n "s/^$1=//p" "$dir/out/env" 2>/dev/null; }
 # XDG_STATE_HOME (where the user's state lies) reach the session.
 [ "$(variable COMSPEC)" = /bin/sh ] || fail "the session was given COMSPEC $(variable COMSPEC)"
 ! grep -q "^XDG_STATE_HOME=" "$dir/out/env" || fail "the session was given XDG_STATE_HOME"
+# Its state lies in the directory made for the user.
+[ -n "$(ls -A "$state/$user")" ] || fail "nothing was written in the user's state directory"
 T kill-session -t own
 
 # The user's menu gone: the default one, whatever the environment names.
@@ -128,4 +102,25 @@ menu "$conf/default" "The default menu"
 T send-keys -t missing Enter
 wait_for "The default menu" || fail "the menu made meanwhile did not show"
 [ ! -e "$dir/out/shell" ] || fail "a shell ran what was typed after the missing menu"
+T kill-session -t missing
+
+# Ctrl-Z while a menu's command runs, in a login started from an
+# interactive shell (which takes the terminal back from a job that
+# stops): nothing stops, the command reads on and the menu comes back.
+{
+  record "Read a line" 'head -n 1 > ../../out/answer' "Reads a line"
+  record "Mark" 'touch ../../out/second' "Leaves a mark"
+} > "$conf/default/MENU.MNU"
+T -f /dev/null new-session -d -s jobs -x 80 -y 25 "bash --norc --noprofile +o history -i"
+T send-keys -t jobs "$as_user $dir/bin/porticor-login" Enter
+wait_for "Read a line" || fail "the menu did not show from the interactive shell"
+T send-keys -t jobs 1
+wait_gone "Read a line" || fail "the option did not start"
+T send-keys -t jobs C-z
+T send-keys -t jobs "typed after Ctrl-Z" Enter
+wait_for "Read a line" || fail "the menu did not come back after Ctrl-Z"
+[ "$(cat "$dir/out/answer")" = "typed after Ctrl-Z" ] || fail "the command did not read on after Ctrl-Z"
+T send-keys -t jobs 2
+for i in $(seq 100); do [ -e "$dir/out/second" ] && break; sleep 0.1; done
+[ -e "$dir/out/second" ] || fail "the menu's keys did not work after Ctrl-Z"
 echo "login_shell: passed"

@@ -456,6 +456,47 @@ TEST(FileViewer, KeysTypedWhileAnOverlongLineIsReadActAfterIt) {
   EXPECT_EQ(s.run(), -1);
 }
 
+// Twenty short lines, then a last line of some gigabytes with no end: End
+// and a search read through it, backwards and forwards. A key that comes
+// stops the read at once (were it read to its end, the reads would fail at
+// about 100 MB and the access error notice would show): the view is as it
+// was, the key acts, and the viewer goes on.
+TEST(FileViewer, AKeyStopsALongEndOrSearchAndTheViewerGoesOn) {
+  struct Case { const char* what; bool search; uint8_t key; };
+  const Case cases[] = {
+      {"End, Down", false, platform::scan::Down},
+      {"a search, Down", true, platform::scan::Down},
+      {"End, Esc", false, platform::scan::Esc},
+      {"a search, Esc", true, platform::scan::Esc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellRun s;
+    viewOption(s, "long.txt");
+    s.dir.write("long.txt", numberedLines(20) + "The last line runs on");
+    ASSERT_EQ(::truncate(s.dir.file("long.txt").c_str(), 2LL << 30), 0);
+    s.host.failFileOp(platform::FileOp::Read, "/long.txt", platform::doserr::ReadFault, 1, 100);
+    s.host.at(1).type("1");
+    if (c.search) s.host.at(2).key(kCtrlF).after(0.3).type("not in it\r").press(c.key);
+    else s.host.at(2).press(platform::scan::End).press(c.key);
+    s.host.at(4).call([&](platform::VirtualPc&) {
+      EXPECT_EQ(s.dump().find("Error accessing browse file."), std::string::npos) << s.dump();
+      EXPECT_EQ(s.dump().find("( Text not found. )"), std::string::npos);
+      if (c.key == platform::scan::Esc) {
+        EXPECT_TRUE(menuShown(s)) << s.dump();
+        return;
+      }
+      EXPECT_EQ(textRow(s, 1), shownAs("line 2")) << s.dump();
+      EXPECT_EQ(textRow(s, 14), shownAs("line 15"));
+    });
+    if (c.key != platform::scan::Esc) {
+      s.host.at(5).press(platform::scan::Down);
+      s.host.at(6).call([&](platform::VirtualPc&) { EXPECT_EQ(textRow(s, 14), shownAs("line 16")) << s.dump(); });
+    }
+    EXPECT_EQ(s.run(), -1);
+  }
+}
+
 // A press shorter than a tick: the viewer acts on it once.
 void tap(ShellRun& s, int row, int col) {
   s.host.mouseTo(row, col).buttons(platform::button::Left).after(0.02).buttons(0);

@@ -210,56 +210,130 @@ TEST(Kiosk, RunProgramOnBlankWithNoneSavedBlanksBlackAndTheMessagePromptStays) {
   EXPECT_TRUE(s.host.programsRun().empty());
 }
 
-TEST(Kiosk, TheViewerRefusesTheShellsDataFiles) {
+bool viewerShown(const ShellRun& s) { return s.row(21, 17, 20) == "( Push Alt-S to chan"; }
+bool doesNotExist(const ShellRun& s) { return s.row(12).find("does not exist.") != std::string::npos; }
+
+// Data files are known as the files they are: by any name that leads to
+// them (a link here or elsewhere, a name in other letters), never by a name
+// alone (a copy, a file of a data file's name in another directory). The
+// state directory's are known as well, and nothing on /proc is shown.
+TEST(Kiosk, TheViewerRefusesTheShellsDataFilesByWhatTheyAre) {
   struct Case { std::string name; bool kiosk, shown; };
   const Case cases[] = {
-      {"MENU.MNU", true, false},  {"menu.mnu", true, false},   {"GAMES.MN2", true, false},
-      {"psw.men", true, false},   {"PARAM.MEN", true, false},  {"colors.men", true, false},
-      {"macro.men", true, false}, {"auto.men", true, false},   {"MENU.MNU.", true, false},
-      {"notes.txt", true, true},  {"MENU.MNU", false, true},   {"psw.men", false, true},
-      // Links that lead to a data file under another name, here or elsewhere.
-      {"m.txt", true, false},     {"other.txt", true, false},  {"m.txt", false, true},
-      {"n.txt", true, true},
+      {"MENU.MNU", true, false},  {"menu.mnu", true, false},    {"GAMES.MN2", true, false},
+      {"psw.men", true, false},   {"PARAM.MEN", true, false},   {"colors.men", true, false},
+      {"macro.men", true, false}, {"auto.men", true, false},    {"MENU.MNU.", true, false},
+      {"notes.txt", true, true},  {"MENU.MNU", false, true},    {"psw.men", false, true},
+      // A symbolic link and a hard link to a data file, a copy of one.
+      {"m.txt", true, false},     {"h.txt", true, false},       {"copy.txt", true, true},
+      {"m.txt", false, true},     {"h.txt", false, true},       {"n.txt", true, true},
+      // A file named as a data file, in a directory of no menu.
+      {"other.txt", true, true},
+      // The settings in the state directory, by a link in the menu directory.
+      {"state.txt", true, false}, {"state.txt", false, true},
+      // /proc, by its name and by a link to it.
+      {"/proc/self/status", true, false}, {"//proc/self/status", true, false},
+      {"self/status", true, false},       {"/proc/self/status", false, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + (c.kiosk ? " (kiosk)" : ""));
     ShellRun s;
+    TempDir state;
+    s.useStateDirectory(state.path());
+    state.write("param.men", paramFile({}));
     s.writeMenu({{"View", {"%" + c.name}, "", ""}});
-    for (const char* f : {"GAMES.MN2", "psw.men", "colors.men", "macro.men", "auto.men", "notes.txt"})
+    for (const char* f : {"GAMES.MN2", "psw.men", "colors.men", "macro.men", "auto.men", "notes.txt", "copy.txt"})
       s.dir.write(f, "1\r\n");
     TempDir elsewhere;
     elsewhere.write("MENU.MNU", "x");
     ASSERT_EQ(::symlink("MENU.MNU", s.dir.file("m.txt").c_str()), 0);
+    ASSERT_EQ(::link(s.dir.file("psw.men").c_str(), s.dir.file("h.txt").c_str()), 0);
     ASSERT_EQ(::symlink(elsewhere.file("MENU.MNU").c_str(), s.dir.file("other.txt").c_str()), 0);
     ASSERT_EQ(::symlink("notes.txt", s.dir.file("n.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(state.file("param.men").c_str(), s.dir.file("state.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("/proc/self", s.dir.file("self").c_str()), 0);
     s.dir.write("param.men", paramFile({}));
     s.shell().state.Kiosk = c.kiosk;
     s.host.at(1).type("1");
     s.host.at(2).call([&](platform::VirtualPc&) {
-      const bool viewer = s.row(21, 17, 20) == "( Push Alt-S to chan";
-      const bool refused = s.row(12).find("does not exist.") != std::string::npos;
-      EXPECT_EQ(viewer, c.shown) << c.name << " kiosk " << c.kiosk << "\n" << s.dump();
-      EXPECT_EQ(refused, !c.shown) << c.name;
+      EXPECT_EQ(viewerShown(s), c.shown) << s.dump();
+      EXPECT_EQ(doesNotExist(s), !c.shown);
     });
     EXPECT_EQ(s.run(), -1);
   }
 }
 
-TEST(Kiosk, ThePickerListsNoneOfTheShellsDataFiles) {
-  ShellRun s;
-  s.writeMenu({{"Type", {"*type"}, "", ""}});
-  for (const char* f : {"psw.men", "colors.men", "macro.men", "auto.men", "notes.txt"}) s.dir.write(f, "1");
-  s.dir.write("param.men", paramFile({}));
-  s.shell().state.Kiosk = true;
-  s.host.at(1).type("1");
-  s.host.at(2).key(kAltF);
-  s.host.at(2.5).key(kCtrlEnd).type("*.*\r");
-  s.host.at(3).call([&](platform::VirtualPc&) {
-    // notes.txt and doit.bat (which the shell empties at its start).
-    EXPECT_EQ(s.row(7, 21, 20), "(  2 file(s) found )") << s.dump();
-    EXPECT_EQ(s.dump().find("MENU.MNU"), std::string::npos);
-    EXPECT_EQ(s.dump().find("psw.men"), std::string::npos);
-  });
-  EXPECT_EQ(s.run(), -1);
+// The descriptor the shell holds a file open by.
+int descriptorOf(const std::string& path) {
+  struct stat file, held;
+  if (::stat(path.c_str(), &file) != 0) return -1;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename());
+    if (::fstat(fd, &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino) return fd;
+  }
+  return -1;
+}
+
+// A rebuild renames new menu files over the old ones while the shell runs;
+// the shell still holds the old menu open, passwords and all. A locked
+// session shows it neither by its descriptor's name nor by a hard link that
+// was made before the rebuild.
+TEST(Kiosk, TheViewerRefusesTheOldMenuARebuildLeftOpen) {
+  for (const bool kiosk : {true, false}) {
+    for (const bool byDescriptor : {true, false}) {
+      SCOPED_TRACE(std::string(byDescriptor ? "descriptor" : "hard link") + (kiosk ? " (kiosk)" : ""));
+      ShellRun s;
+      s.writeMenu({{"+Admin", {"echo admin"}, "", "hunter2"}});
+      s.dir.write("param.men", paramFile({}));
+      TempDir elsewhere;
+      ASSERT_EQ(::link(s.dir.file("MENU.MNU").c_str(), elsewhere.file("old").c_str()), 0);
+      s.shell().state.Kiosk = kiosk;
+      s.host.at(1).call([&](platform::VirtualPc&) {
+        s.dir.write("MENU.MNU.new", testkit::mnuFile({{"New", {"echo new"}, "", ""}}));
+        ASSERT_EQ(::rename(s.dir.file("MENU.MNU.new").c_str(), s.dir.file("MENU.MNU").c_str()), 0);
+        const int held = descriptorOf(elsewhere.file("old"));
+        ASSERT_GE(held, 0);
+        const std::string name = byDescriptor ? "/proc/self/fd/" + std::to_string(held) : elsewhere.file("old");
+        s.host.at(1.5).key(testkit::kAltV).after(0.3).key(kCtrlEnd).type(name + "\r");
+      });
+      s.host.at(3).call([&](platform::VirtualPc&) {
+        EXPECT_EQ(viewerShown(s), !kiosk) << s.dump();
+        EXPECT_EQ(doesNotExist(s), kiosk);
+      });
+      EXPECT_EQ(s.run(), -1);
+    }
+  }
+}
+
+// The picker of a locked session offers none of the files the viewer
+// refuses: data files by any name, the files the shell holds open (the
+// batch file, while the argument window waits), nothing of /proc.
+TEST(Kiosk, ThePickerOffersNoneOfTheFilesTheViewerRefuses) {
+  struct Case { std::string spec, title; };
+  const Case cases[] = {
+      {"*.*", "(  2 file(s) found )"},
+      {"/proc/self/*", "No matching files found."},
+      {"/dev/fd/*", "No matching files found."},
+      {"self/*", "No matching files found."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spec);
+    ShellRun s;
+    s.writeMenu({{"Type", {"*type"}, "", ""}});
+    for (const char* f : {"psw.men", "colors.men", "macro.men", "auto.men", "notes.txt", "copy.txt"}) s.dir.write(f, "1");
+    ASSERT_EQ(::link(s.dir.file("psw.men").c_str(), s.dir.file("h.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("/proc/self", s.dir.file("self").c_str()), 0);
+    s.dir.write("param.men", paramFile({}));
+    s.shell().state.Kiosk = true;
+    s.host.at(1).type("1");
+    s.host.at(2).key(kAltF);
+    s.host.at(2.5).key(kCtrlEnd).type(c.spec + "\r");
+    s.host.at(3).call([&](platform::VirtualPc&) {
+      EXPECT_NE(s.dump().find(c.title), std::string::npos) << s.dump();
+      for (const char* hidden : {"MENU.MNU", "psw.men", "h.txt", "doit.bat"}) EXPECT_EQ(s.dump().find(hidden), std::string::npos) << hidden;
+    });
+    EXPECT_EQ(s.run(), -1);
+  }
 }
 
 // Wrong passwords at a "+" option, one try every four seconds: the first two

@@ -1,7 +1,7 @@
 #include "param_file.h"
 
 #include "data_files.h"
-#include "shell/settings.h"
+#include "formats/settings.h"
 
 namespace testkit {
 

@@ -1,6 +1,6 @@
 #include "shell_run.h"
 
-#include "shell/own_files.h"
+#include "run/own_files.h"
 
 namespace testkit {
 

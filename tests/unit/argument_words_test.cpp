@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "data_files.h"
-#include "shell/argument_words.h"
+#include "run/argument_words.h"
 
 namespace {
 

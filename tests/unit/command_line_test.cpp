@@ -22,8 +22,8 @@ TEST(CommandLine, OptionsAndUsageErrors) {
       {{"--state"}, false, false, false, false, false, "", "--state needs a directory"},
       {{"--state", ""}, false, false, false, false, false, "", "--state needs a directory"},
       {{"--state="}, false, false, false, false, false, "", "--state needs a directory"},
-      {{"--kiosk", "MENU"}, true, false, false, false, false, "", "unknown argument MENU"},
-      {{"--Kiosk"}, false, false, false, false, false, "", "unknown argument --Kiosk"},
+      {{"--kiosk", "MENU"}, true, false, false, false, false, "", "unexpected argument MENU"},
+      {{"--Kiosk"}, false, false, false, false, false, "", "unknown option --Kiosk"},
   };
   for (const Case& c : cases) {
     const shell::CommandLine line = shell::parseCommandLine(c.args);

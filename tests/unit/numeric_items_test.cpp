@@ -1,7 +1,7 @@
 // The numeric items of colors.men and psw.men.
 #include <gtest/gtest.h>
 
-#include "shell/numeric_items.h"
+#include "formats/numeric_items.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // end of the data.
 #include <gtest/gtest.h>
 
-#include "schedule/schedule_file.h"
+#include "formats/schedule_file.h"
 
 namespace {
 

@@ -23,7 +23,7 @@ struct ReaderOver {
   platform::SimHost host;
   platform::VirtualPc pc{host, dir.path()};
   platform::DosFile file;
-  shell::ViewerFileReader reader{file, [] {}};
+  shell::ViewerFileReader reader{file, [] { return true; }};
 };
 
 TEST(ViewerFileReader, TheLineThatHoldsAByteIsTheOneReadOverIt) {
