@@ -54,6 +54,14 @@ void takeSettingsFile(const std::string& contents, ShellSettings& s) {
   }
 }
 
+// Whether a menu file is there with something to read (an empty name
+// names none).
+bool menuToRead(platform::Dos& dos, const Text& menuFile) {
+  platform::DosFile file;
+  int error = 0;
+  return menuFile != ".MNU" && dos.openExisting(menuFile, file, error) && file.isOpen() && file.length() > 0;
+}
+
 }  // namespace
 
 ShellSettings loadSettings(platform::Dos& dos, bool locked) {
@@ -72,13 +80,17 @@ ShellSettings loadSettings(platform::Dos& dos, bool locked) {
   // user of a shared menu. A locked session takes the copy's menu only by a
   // name in the menu directory: with a directory, a file in the user's own
   // state directory would pick a menu from anywhere the user may write.
+  // The copy's menu is taken only while it is there to be read, too: one
+  // that has gone, or an empty name, would stop every later start at the
+  // missing-menu screen.
   std::string authors;
   if (!s.unreadableFile && dos.readBeneathStateDirectory("param.men", authors)) {
     ShellSettings author = defaultSettings();
     takeSettingsFile(authors, author);
+    const bool usersMenu =
+        (!locked || s.line[0].find_first_of("\\/:") == Text::npos) && menuToRead(dos, s.line[0] + ".MNU");
     for (size_t n = 0; n < 18; ++n) {
-      const bool usersOwn = (n == 0 && (!locked || s.line[0].find_first_of("\\/:") == Text::npos)) || n == 13 ||
-                            (n == 14 && !locked);
+      const bool usersOwn = (n == 0 && usersMenu) || n == 13 || (n == 14 && !locked);
       if (!usersOwn) s.line[n] = author.line[n];
     }
   }

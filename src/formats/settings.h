@@ -49,8 +49,9 @@ ShellSettings defaultSettings();
 
 // Defaults, then param.men, then the minimum of 60 for line 13. A file that
 // exists but cannot be read counts as missing. From a user's copy in a state
-// directory only MenuName, BlankMessage and, unless `locked`, BlankProgram
-// are taken; the rest from the menu directory's own param.men.
+// directory only MenuName (while that menu file is there and not empty),
+// BlankMessage and, unless `locked`, BlankProgram are taken; the rest from
+// the menu directory's own param.men.
 ShellSettings loadSettings(platform::Dos& dos, bool locked = false);
 
 // Rewrites param.men with the eighteen values, each followed by CR LF,

@@ -1,7 +1,6 @@
 #include "options/password_gate.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 #include "options/text_cursor.h"
 #include "formats/numeric_items.h"
@@ -15,6 +14,7 @@ constexpr size_t kLongestEntry = 26;
 constexpr int kEntryRow = 13, kEntryColumn = 38;
 const Text kEsc = "\x1B", kEnter = "\r";
 constexpr double TicksPerSecond = 1193180.0 / 65536.0;
+constexpr int kDeniedTicks = 12;  // how long "Access Denied." shows at the least
 
 // psw.men shares its scramble with the authoring tool that writes it.
 constexpr long kScrambleMultiplier = 7;
@@ -41,15 +41,18 @@ void PasswordGate::askPassword(GatePurpose purpose) {
   readEntry();
   hideTextCursor(kit_.pc.video());
   if (EnteredPassword.find(kEsc) == Text::npos) {
-    const std::optional<Text> expected = passwordThatApplies();
+    Text gate;
+    const std::optional<Text> expected = passwordThatApplies(gate);
     ExpectedPassword = expected.value_or(Text());
     // Without a password anywhere there is nothing to check; a password
     // file that cannot be read lets no entry through.
-    if (expected && (ExpectedPassword.empty() || EnteredPassword == ExpectedPassword)) {
+    const bool open = expected && ExpectedPassword.empty();
+    if (kit_.run.Kiosk && !open) awaitTurn(gate);
+    if (open || (expected && EnteredPassword == ExpectedPassword)) {
       PasswordAccepted = 1;
-      if (kit_.run.Kiosk) kit_.pc.dos().remove(RefusalsFile);
+      if (kit_.run.Kiosk && !open) refusals_.accepted(gate);
     } else {
-      denyAccess();
+      denyAccess(gate);
     }
   }
   // What was typed is of no use once compared; keep it no longer.
@@ -118,15 +121,20 @@ Text PasswordGate::waitForKey() {
 }
 
 // The sub-option's own password, else the option's own, else the general
-// one; outside a launch always the general one.
-std::optional<Text> PasswordGate::passwordThatApplies() const {
+// one; outside a launch always the general one. The gate is where it is
+// stored: the sub-option's record in the sub-menu file, the option's in the
+// menu file, or psw.men.
+std::optional<Text> PasswordGate::passwordThatApplies(Text& gate) const {
   const LoopServices& loop = loop_;
   if (Purpose == GatePurpose::Launch) {
     const Text& own = loop.FromSubMenu
                           ? menus_.SubMenuTable[loop.ChosenOption][loop.ChosenSubOption].Password
                           : menus_.MenuTable[loop.ChosenOption].Password;
+    gate = loop.FromSubMenu ? settings_.MenuName() + ".MN2 record " + std::to_string(loop.SubRecordNumber)
+                            : settings_.MenuName() + ".MNU option " + std::to_string(loop.ChosenOption);
     if (!own.empty()) return own;
   }
+  gate = "psw.men";
   // Read afresh at every call, so a changed file takes effect at once.
   platform::Dos& dos = kit_.pc.dos();
   std::string contents;
@@ -136,30 +144,32 @@ std::optional<Text> PasswordGate::passwordThatApplies() const {
   return unscramblePassword(contents);
 }
 
-void PasswordGate::denyAccess() {
+void PasswordGate::denyAccess(const Text& gate) {
   kit_.tk.HidePointer();
   kit_.tk.PutText("Access Denied.", 14, 35);
-  kit_.pc.waitTicks(12);
+  kit_.pc.waitTicks(kDeniedTicks);
   if (kit_.run.SystemLog) logRefusedPassword(kit_.pc, settings_.MenuName(), gateName());
-  if (kit_.run.Kiosk) slowDownGuessing();
+  if (kit_.run.Kiosk) {
+    if (refusals_.countLost() && kit_.run.SystemLog) logRefusalCountLost(kit_.pc, settings_.MenuName());
+    waitDroppingKeys(refusals_.shutFor(gate));
+  }
   PasswordAccepted = 0;
   kit_.tk.ShowPointer();
 }
 
-// Refusals in a row are counted in the state directory, so that ending the
-// run (any option launched) does not start the count afresh. From the third
-// on, each keeps "Access Denied." on the screen for 1 s, then 2, 4, 8, 16
-// and 30 s from then on; keys typed meanwhile are dropped, so no guess
-// waits in the buffer for the next try.
-void PasswordGate::slowDownGuessing() {
-  platform::Dos& dos = kit_.pc.dos();
-  std::string count;
-  const long before = dos.readWholeFile(RefusalsFile, count) ? std::atol(count.c_str()) : 0;
-  const long refusals = std::max(before, 0L) + 1;
-  dos.replaceFile(RefusalsFile, std::to_string(refusals) + "\r\n");
-  if (refusals < 3) return;
-  const long seconds = refusals - 3 < 5 ? 1L << (refusals - 3) : 30;
-  kit_.pc.waitTicks(static_cast<int>(seconds * TicksPerSecond + 0.5));
+// Each gate counts its refusals in a row (refusal_count.h). From the third
+// on, each keeps "Access Denied." on the screen for 1 s more, then 2, 4, 8,
+// 16 and 30 s from then on, and no session compares a try at that gate
+// before the wait is over. Keys typed meanwhile are dropped, so that no
+// guess waits in the buffer for the next try.
+void PasswordGate::awaitTurn(const Text& gate) {
+  const auto shown = static_cast<int64_t>(kDeniedTicks / TicksPerSecond * 1e6);
+  while (const int64_t wait = refusals_.takeTurn(gate, shown)) waitDroppingKeys(wait);
+}
+
+void PasswordGate::waitDroppingKeys(int64_t micros) {
+  if (micros <= 0) return;
+  kit_.pc.waitTicks(static_cast<int>(std::ceil(micros / 1e6 * TicksPerSecond)));
   while (!kit_.pc.readKeyText().empty()) {
   }
 }

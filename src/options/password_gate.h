@@ -6,6 +6,7 @@
 
 #include "formats/menu_records.h"
 #include "formats/settings.h"
+#include "options/refusal_count.h"
 #include "run/loop_services.h"
 #include "run/window_kit.h"
 
@@ -20,7 +21,7 @@ class PasswordGate {
  public:
   PasswordGate(const WindowKit& kit, LoopServices& loop, ShellSettings& settings, const MenuTables& menus,
                CommandAddition& addition)
-      : kit_(kit), loop_(loop), settings_(settings), menus_(menus), addition_(addition) {}
+      : kit_(kit), loop_(loop), settings_(settings), menus_(menus), addition_(addition), refusals_(kit.pc) {}
   // Launch mode returns only when accepted; the other modes always return,
   // with PasswordAccepted telling the result.
   void askPassword(GatePurpose purpose);
@@ -34,10 +35,13 @@ class PasswordGate {
   void drawWindow();
   void readEntry();
   Text waitForKey();
-  // Nothing when psw.men exists but cannot be read.
-  std::optional<Text> passwordThatApplies() const;
-  void denyAccess();
-  void slowDownGuessing();
+  // Nothing when psw.men exists but cannot be read; `gate` tells where
+  // the password is kept, which names the gate's count of refusals.
+  std::optional<Text> passwordThatApplies(Text& gate) const;
+  void denyAccess(const Text& gate);
+  // In a locked session, before a try is compared: its turn at the gate.
+  void awaitTurn(const Text& gate);
+  void waitDroppingKeys(int64_t micros);
   // Which gate refused, for the system log.
   Text gateName() const;
   WindowKit kit_;
@@ -45,10 +49,8 @@ class PasswordGate {
   ShellSettings& settings_;
   const MenuTables& menus_;
   CommandAddition& addition_;
+  RefusalCount refusals_;
 };
-
-// The count of refused passwords in a row of a locked session.
-inline const char* const RefusalsFile = "refused.men";
 
 // The general password of psw.men: one integer per character, each the
 // character code times 7 plus 31; values of 0 or less are skipped.

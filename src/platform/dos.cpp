@@ -1,6 +1,7 @@
 #include "platform/dos.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -176,6 +177,10 @@ void Dos::useStateDirectory(std::string stateDirectory, std::vector<std::string>
   overlay_.use(std::move(stateDirectory), std::move(names));
 }
 
+void Dos::placeFile(std::string dosName, std::string hostPath) {
+  overlay_.place(std::move(dosName), std::move(hostPath));
+}
+
 std::optional<std::string> Dos::filePath(const std::string& name) const {
   if (name.empty() || namesOtherDrive(name)) return std::nullopt;
   LastName last;
@@ -312,20 +317,55 @@ bool Dos::readBeneathStateDirectory(const std::string& name, std::string& conten
   return !path.empty() && readWholeFile(path, contents);
 }
 
-int Dos::replaceFile(const std::string& name, const std::string& contents) {
-  std::string path = overlay_.writePath(names_, dir_, name);
-  std::string temp = path + ".new";
-  int error;
-  DosFile f = create(temp, error);
-  if (!f.isOpen()) return error;
+int Dos::replaceFile(const std::string& name, const std::string& contents, Keep keep) {
+  const std::string path = overlay_.writePath(names_, dir_, name);
+  const size_t slash = path.rfind('/') + 1;
+  // The process id keeps the name apart from those of every other process;
+  // O_EXCL from a file left by a process gone that had the same id.
+  std::string temp;
+  int fd = -1;
+  int error = 0;
+  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+    temp = path.substr(0, slash) + "." + std::to_string(::getpid()) + "-" + std::to_string(++temporaryFilesMade_) +
+           "." + path.substr(slash) + ".new";
+    if ((error = pc_.host().injectedFault(FileOp::Create, temp))) return error;
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return dosErrorFromErrno(errno);
+  }
+  if (fd < 0) return doserr::AccessDenied;
+  DosFile f(fd, temp, &pc_.host());
   error = f.write(contents);
-  if (error == 0 && ::fsync(f.fd_) != 0) error = doserr::WriteFault;
-  int closed = f.close();
+  if (error == 0 && keep == Keep::Durably && ::fsync(f.fd_) != 0) error = doserr::WriteFault;
+  const int closed = f.close();
   if (error == 0) error = closed;
   if (error == 0) error = pc_.host().injectedFault(FileOp::Rename, path);
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = dosErrorFromErrno(errno);
   if (error != 0) ::unlink(temp.c_str());
   names_.directoryChanged();
+  return error;
+}
+
+int Dos::updateFile(const std::string& name, const std::string& lockName,
+                    const std::function<std::optional<std::string>(FileRead, const std::string&)>& change) {
+  const std::string lockPath = overlay_.writePath(names_, dir_, lockName);
+  if (int f = pc_.host().injectedFault(FileOp::Open, lockPath)) return f;
+  // A lock of its own, not the file's: the file is replaced by a rename, and
+  // a lock on the file that was renamed away would hold nothing.
+  const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock < 0) return dosErrorFromErrno(errno);
+  names_.directoryChanged();
+  int error = 0;
+  while (::flock(lock, LOCK_EX) != 0)
+    if (errno != EINTR) {
+      error = dosErrorFromErrno(errno);
+      break;
+    }
+  if (error == 0) {
+    std::string contents;
+    const FileRead read = readIfExists(name, contents);
+    if (const std::optional<std::string> changed = change(read, contents)) error = replaceFile(name, *changed);
+  }
+  ::close(lock);  // the lock goes with it
   return error;
 }
 

@@ -34,6 +34,10 @@ constexpr uint8_t ReadOnly = 0x01, Hidden = 0x02, System = 0x04, Volume = 0x08,
 }
 
 enum class OpenMode { Read, Write, ReadWrite };
+// What a replaced file must outlast: a crash of the system (the settings),
+// or only the moment until it is read (doit.bat, read once the run ends and
+// emptied at the next start), which spares the wait for the disk.
+enum class Keep { Durably, UntilRead };
 // What came of reading a file that may not be there.
 enum class FileRead { Missing, Unreadable, Read };
 
@@ -125,6 +129,8 @@ class Dos {
   // The files of these names (DOS wildcards) are written to the state
   // directory and read from there first (write_overlay.h).
   void useStateDirectory(std::string stateDirectory, std::vector<std::string> names);
+  // The file of this DOS name is the host file `hostPath` (write_overlay.h).
+  void placeFile(std::string dosName, std::string hostPath);
 
   // Find-first semantics: a file (not a directory) of that name exists.
   bool exists(const std::string& name) const;
@@ -155,8 +161,20 @@ class Dos {
   // directory stands over it; false when there is no such copy.
   bool readBeneathStateDirectory(const std::string& name, std::string& contents);
   // Replaces a file with new contents through a temporary file in the same
-  // directory and a rename, so the old file stays whole if anything fails.
-  int replaceFile(const std::string& name, const std::string& contents);
+  // directory and a rename, so the old file stays whole if anything fails
+  // and a reader sees the old file or the new one, never a part. The
+  // temporary file's name is this process's alone (hidden, ending in the
+  // file's name and ".new"): two sessions that save the same file at once
+  // each put a whole file in place. 0 or a DOS error code.
+  int replaceFile(const std::string& name, const std::string& contents, Keep keep = Keep::Durably);
+  // Reads a file and replaces it (replaceFile) with what `change` makes of
+  // it, holding an exclusive lock on the file `lockName` (made when missing)
+  // all along, so that processes updating the same file take turns and none
+  // loses another's update. `change` gets what came of the read and the
+  // contents, and gives the new contents, or nothing to leave the file as
+  // it is. 0, or the DOS error code of the lock, the read or the write.
+  int updateFile(const std::string& name, const std::string& lockName,
+                 const std::function<std::optional<std::string>(FileRead, const std::string&)>& change);
 
   // Functions 4Eh and 4Fh.
   SearchResult findFirst(const std::string& spec, uint8_t searchAttributes, SearchArea& area);
@@ -195,6 +213,7 @@ class Dos {
   // directory and remember what it found.
   mutable NameTable names_;
   WriteOverlay overlay_;
+  unsigned temporaryFilesMade_ = 0;
 };
 
 }  // namespace platform

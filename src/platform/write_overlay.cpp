@@ -36,6 +36,14 @@ bool safeDirectory(const std::string& path, std::string& error, bool rootMayOwn 
   return ownedSafely(path, st, error, rootMayOwn);
 }
 
+std::string absolutePath(const std::string& path) {
+  if (path[0] == '/') return path;
+  char* cwd = ::getcwd(nullptr, 0);
+  std::string absolute = std::string(cwd ? cwd : ".") + "/" + path;
+  std::free(cwd);
+  return absolute;
+}
+
 // Makes a directory 0700 unless it exists.
 bool makeDirectory(const std::string& path, std::string& error) {
   if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return true;
@@ -98,12 +106,7 @@ std::string resolveStateDirectory(const std::string& menuDirectory, const std::s
                                   std::string& error) {
   error.clear();
   if (!requested.empty()) {
-    std::string path = requested;
-    if (path[0] != '/') {
-      char* cwd = ::getcwd(nullptr, 0);
-      path = std::string(cwd ? cwd : ".") + "/" + path;
-      std::free(cwd);
-    }
+    const std::string path = absolutePath(requested);
     if (!makeDirectory(path, error) || !safeDirectory(path, error)) return "";
     char* real = ::realpath(path.c_str(), nullptr);
     std::string absolute = real ? real : path;
@@ -121,9 +124,28 @@ std::string resolveStateDirectory(const std::string& menuDirectory, const std::s
   return path;
 }
 
+std::string resolveBatchFile(const std::string& requested, std::string& error) {
+  const std::string path = absolutePath(requested);
+  const size_t slash = path.rfind('/');
+  if (slash + 1 == path.size()) {
+    error = path + " names a directory, not a file";
+    return "";
+  }
+  return safeDirectory(slash == 0 ? "/" : path.substr(0, slash), error) ? path : "";
+}
+
 void WriteOverlay::use(std::string stateDirectory, std::vector<std::string> names) {
   stateDirectory_ = std::move(stateDirectory);
   names_ = std::move(names);
+}
+
+void WriteOverlay::place(std::string dosName, std::string hostPath) {
+  placedName_ = std::move(dosName);
+  placedPath_ = std::move(hostPath);
+}
+
+bool WriteOverlay::placed(const std::string& dosName) const {
+  return !placedPath_.empty() && dosWildcardMatch(placedName_, dosName);
 }
 
 bool WriteOverlay::holds(const std::string& dosName) const {
@@ -135,6 +157,10 @@ bool WriteOverlay::holds(const std::string& dosName) const {
 
 std::string WriteOverlay::readPath(NameTable& names, const std::string& menuDirectory, const std::string& dosName,
                                    LastName* last) const {
+  if (placed(dosName)) {
+    if (last) *last = LastName::Unknown;
+    return placedPath_;
+  }
   // (A menu directory that is its own state directory has one copy.)
   if (holds(dosName) && stateDirectory_ != menuDirectory) {
     const std::string inState = names.hostPathFor(stateDirectory_, dosName);
@@ -156,6 +182,7 @@ std::string WriteOverlay::beneathPath(NameTable& names, const std::string& menuD
 
 std::string WriteOverlay::writePath(NameTable& names, const std::string& menuDirectory,
                                     const std::string& dosName) const {
+  if (placed(dosName)) return placedPath_;
   return names.hostPathFor(holds(dosName) ? stateDirectory_ : menuDirectory, dosName);
 }
 

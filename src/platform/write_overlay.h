@@ -22,6 +22,12 @@ namespace platform {
 std::string resolveStateDirectory(const std::string& menuDirectory, const std::string& requested,
                                   std::string& error);
 
+// The batch file a session names (`requested`, relative to the current
+// directory), as an absolute path: its directory must be one that only this
+// user may change, as a state directory, or another could put commands of
+// their own in its place. Empty when refused, the reason in `error`.
+std::string resolveBatchFile(const std::string& requested, std::string& error);
+
 // Whether a menu directory may be trusted by a locked session: it and the
 // files in it that `steers` names (those that say what runs) belong to root
 // or to this user, and neither group nor others may write them, or they
@@ -38,6 +44,9 @@ class WriteOverlay {
  public:
   // The files of these DOS names (wildcards allowed) go to `stateDirectory`.
   void use(std::string stateDirectory, std::vector<std::string> names);
+  // The file of this DOS name (no wildcards) is the host file `hostPath`,
+  // for reading and writing, wherever the other names go.
+  void place(std::string dosName, std::string hostPath);
   // Empty while none is used.
   const std::string& stateDirectory() const { return stateDirectory_; }
 
@@ -53,8 +62,10 @@ class WriteOverlay {
 
  private:
   bool holds(const std::string& dosName) const;
+  bool placed(const std::string& dosName) const;
   std::string stateDirectory_;
   std::vector<std::string> names_;
+  std::string placedName_, placedPath_;
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 namespace shell {
 
 const std::vector<std::string>& filesTheShellWrites() {
-  static const std::vector<std::string> names = {"doit.bat", "param.men", "menu.log", "log*-*.men", "refused.men"};
+  static const std::vector<std::string> names = {"doit.bat", "param.men", "menu.log", "log*-*.men", "refused.men", "refused.lck"};
   return names;
 }
 

@@ -7,7 +7,8 @@
 namespace shell {
 
 // The DOS names (wildcards allowed) of the files the shell writes: the batch
-// file, the settings, the usage logs and the count of refused passwords.
+// file, the settings, the usage logs and the count of refused passwords
+// with its lock.
 const std::vector<std::string>& filesTheShellWrites();
 
 // Whether a name (with or without a directory) is one of the shell's data

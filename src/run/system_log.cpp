@@ -32,4 +32,9 @@ void logRefusedPassword(platform::VirtualPc& pc, const Text& menuName, const Tex
   pc.host().systemLog(platform::LogTopic::RefusedPassword, "refused password at " + gate + " menu=" + menuName);
 }
 
+void logRefusalCountLost(platform::VirtualPc& pc, const Text& menuName) {
+  pc.host().systemLog(platform::LogTopic::RefusedPassword,
+                      "refusal count cannot be written: waiting 30 s after each refusal menu=" + menuName);
+}
+
 }  // namespace shell

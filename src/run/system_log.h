@@ -15,5 +15,8 @@ using Text = std::string;
 void logLaunch(platform::VirtualPc& pc, const Text& menuName, const Text& title, const std::vector<Text>& arguments);
 // "refused password at GATE": never what was typed.
 void logRefusedPassword(platform::VirtualPc& pc, const Text& menuName, const Text& gate);
+// The count of refused passwords could not be kept: the session waits as
+// after many refusals.
+void logRefusalCountLost(platform::VirtualPc& pc, const Text& menuName);
 
 }  // namespace shell

@@ -22,12 +22,16 @@ Text dosErrorText(int error) {
 }
 
 void Launcher::emptyBatchFile() {
+  // Removed rather than truncated: a launch then renames its file to a free
+  // name, which the file system does at once, where renaming it over an old
+  // file makes it start writing the new one out to the disk first.
+  platform::Dos& dos = kit_.pc.dos();
+  const int removed = dos.remove("doit.bat");
+  if (removed == 0 || removed == platform::doserr::FileNotFound) return;
+  // A batch file that cannot be removed must not run again after this run:
+  // emptying it may still be allowed.
   int error;
-  platform::DosFile f = kit_.pc.dos().create("doit.bat", error);
-  // A batch file that cannot be emptied must not run again after this run:
-  // removing it may still be allowed.
-  if (!f.isOpen()) kit_.pc.dos().remove("doit.bat");
-  f.close();
+  dos.create("doit.bat", error).close();
 }
 
 void Launcher::openUsageLog() {
@@ -53,20 +57,22 @@ void Launcher::writeLogLine(const Text& what) {
 }
 
 void Launcher::launchChoice(const MenuRecord& record) {
-  int error;
-  batch_ = kit_.pc.dos().create("doit.bat", error);
-  if (!batch_.isOpen()) batchFileFailed(error);
   Text lines[11];
   for (int k = 1; k <= 10; ++k) lines[k] = record.command(k);
   addition_.TypedArguments.clear();
-  if ((error = batch_.write("echo off\r\n"))) batchFileFailed(error);
+  // The whole file is made first, then put in place at once: the session
+  // never finds a part of it, and nothing is held open while the argument
+  // window waits.
+  Text batch = "echo off\r\n";
   for (int k = 1; k <= 10; ++k) {
     if (static_cast<unsigned char>(lines[k][0]) <= 32) continue;
     const Text line = lines[k][0] == '*' ? commandWithArgument(addition_.commandAddition(lines[k]))
                                          : kit_.pc.dos().hostCommand(lines[k]);
-    if ((error = batch_.write(toolkit::TrimRight(line) + "\r\n"))) batchFileFailed(error);
+    batch += toolkit::TrimRight(line) + "\r\n";
   }
-  if ((error = batch_.close())) batchFileFailed(error);
+  // A file that cannot be put in place leaves none, as the start left it.
+  if (int error = kit_.pc.dos().replaceFile("doit.bat", batch, platform::Keep::UntilRead))
+    optionNotStarted("doit.bat cannot be written: " + dosErrorText(error) + ".");
   kit_.useColours(MenuColours);
   if (LogOpen) writeLogLine(" -- Exited to " + record.title());
   if (state_.SystemLog) logLaunch(kit_.pc, settings_.MenuName(), record.title(), addition_.TypedArguments);
@@ -80,14 +86,6 @@ Text Launcher::commandWithArgument(const CommandAddition::Addition& addition) {
   Text line = dos.hostCommand(addition.command);
   for (const Text& word : argumentWords(addition.argument)) line += " " + shellQuoted(dos.hostArgument(word));
   return line;
-}
-
-void Launcher::batchFileFailed(int error) {
-  batch_.close();
-  // Whatever was written would run only part of the option: empty the file
-  // so nothing half done is run after the shell ends.
-  emptyBatchFile();
-  optionNotStarted("doit.bat cannot be written: " + dosErrorText(error) + ".");
 }
 
 void Launcher::optionNotStarted(const Text& reason) {
@@ -110,7 +108,6 @@ void Launcher::optionNotStarted(const Text& reason) {
 }
 
 void Launcher::closeAllFiles() {
-  batch_.close();
   log_.close();
   LogOpen = false;
   menus_.closeMenuFiles();

@@ -23,9 +23,10 @@ class Launcher {
 
   void emptyBatchFile();
   void openUsageLog();
-  // Writes the record's commands to doit.bat, logs the launch and ends the
-  // run; leaves through returnToMenu when an argument step is cancelled, and
-  // shows a message and returns to the menu when doit.bat cannot be written.
+  // Writes the record's commands to doit.bat, whole, logs the launch and
+  // ends the run; leaves through returnToMenu when an argument step is
+  // cancelled, and shows a message and returns to the menu when doit.bat
+  // cannot be written.
   void launchChoice(const MenuRecord& record);
   // The normal end of the run, after a launch: the screen, the files and
   // the machine put back. Every caller returns straight away, up to the
@@ -36,7 +37,6 @@ class Launcher {
   // menu (or the sub-menu window) it was chosen from.
   [[noreturn]] void optionNotStarted(const Text& reason);
 
-  void closeBatchFile() { batch_.close(); }
   void closeAllFiles();
 
   bool LogOpen = false;
@@ -46,7 +46,6 @@ class Launcher {
   void writeLogLine(const Text& what);
   // The doit.bat line of a starred command line and what the user added.
   Text commandWithArgument(const CommandAddition::Addition& addition);
-  [[noreturn]] void batchFileFailed(int error);
 
   WindowKit kit_;
   LoopServices& loop_;
@@ -55,7 +54,6 @@ class Launcher {
   CommandAddition& addition_;
   MenuFiles& menus_;
   RunControl& run_;
-  platform::DosFile batch_;
   platform::DosFile log_;
 };
 

@@ -32,12 +32,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "porticor: no state directory: %s\n", why.c_str());
     return 1;
   }
-  if (options.printState) return std::printf("%s\n", stateDirectory.c_str()) < 0;
+  // A session names a batch file of its own, which no other session writes.
+  const std::string batchFile =
+      options.batchFile.empty() ? "" : platform::resolveBatchFile(options.batchFile, why);
+  if (!options.batchFile.empty() && batchFile.empty()) {
+    std::fprintf(stderr, "porticor: no batch file: %s\n", why.c_str());
+    return 1;
+  }
 
   try {
     platform::TerminalHost host;
     platform::VirtualPc pc(host, menuDirectory);
     pc.dos().useStateDirectory(stateDirectory, shell::filesTheShellWrites());
+    if (!batchFile.empty()) pc.dos().placeFile("doit.bat", batchFile);
     // On a real machine the statistics tell its real memory.
     pc.profile().extendedIsMachineMemory = true;
     host.attach(pc);

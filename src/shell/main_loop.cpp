@@ -260,7 +260,6 @@ void MainLoop::returnToMenu() {
   kit_.tk.RestoreWholeScreen(FromSubMenu ? 2 : 1);
   parts_.addition.AdditionCounter = 0;
   PendingKey.clear();
-  parts_.launcher.closeBatchFile();
   // psw.men is read in one go by the gate, so no password file is open here.
   PasswordGate& gate = parts_.gate;
   if (gate.Purpose != GatePurpose::Launch) {

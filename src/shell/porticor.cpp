@@ -119,7 +119,7 @@ void Porticor::startUp() {
 }
 
 // The start-up work that the first frame does not need is done once it is
-// on the screen, before the first key is read: emptying doit.bat, which the
+// on the screen, before the first key is read: removing doit.bat, which the
 // file system takes its time over, and opening the usage log.
 void Porticor::finishStartUp() {
   if (startUpFinished_) return;

@@ -23,17 +23,8 @@ chmod 755 "$dir"
 mkdir -m 755 "$dir/bin"
 cp "$bin/porticor" "$bin/porticor-session" "$bin/porsetup" "$bin/chromix" "$dir/bin/"
 home=$dir/home
-mkdir -m 700 "$home"
-chown "$uid:$gid" "$home"
-
-# A .MNU record with several command lines: TITLE DESCRIPTION PASSWORD LINE...
-record_lines() {
-  local title=$1 description=$2 password=$3 lines=""
-  shift 3
-  local n=0
-  for line in "$@"; do lines+=$(printf '%-60.60s' "$line"); n=$((n + 1)); done
-  printf '%-25.25s%s%*s%-50.50s%-25.25s' "$title" "$lines" $((600 - 60 * n)) "" "$description" "$password"
-}
+mkdir -m 700 "$home" "$dir/tmp"
+chown "$uid:$gid" "$home" "$dir/tmp"
 
 menu=$dir/menu
 mkdir -m 755 "$menu"
@@ -76,7 +67,7 @@ start_session() {  # start_session MENU-DIRECTORY: the session as nobody, in a s
   sessions=$((sessions + 1))
   sock=$dir/tmux-$sessions.sock
   T -f /dev/null new-session -d -x 80 -y 25 \
-    "env -i HOME=$home TERM=xterm-256color LANG=C.UTF-8 PATH=/usr/bin:/bin \
+    "env -i HOME=$home TMPDIR=$dir/tmp TERM=xterm-256color LANG=C.UTF-8 PATH=/usr/bin:/bin \
      setpriv --reuid=$uid --regid=$gid --clear-groups $dir/bin/porticor-session --kiosk $1; \
      echo SESSION-ENDED; sleep 60"
 }

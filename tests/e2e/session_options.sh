@@ -1,9 +1,9 @@
 #!/bin/bash
 # porticor-session's command line: --help and --version; --kiosk, --syslog
-# and --state reach porticor; doit.bat runs from the state directory that
-# porticor names, asked once and again only after a command changed the
-# directory; keys typed ahead run in a session and are dropped, never run
-# nor prompted for, in a kiosk session, in a real terminal (tmux, 80 x 25).
+# and --state reach porticor, with --batch naming a file in a directory of
+# the session's own (0700), the same after a command changed the directory;
+# keys typed ahead run in a session and are dropped, never run nor prompted
+# for, in a kiosk session, in a real terminal (tmux, 80 x 25).
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
@@ -17,28 +17,29 @@ for bad in "--bogus" "--state" "one two"; do
   if "$session" $bad >/dev/null 2>&1; then fail "accepted: $bad"; fi
 done
 
-# The session beside a stand-in for porticor that notes how it was started,
-# names a state directory of its own when asked, and writes doit.bat there:
-# the first run's commands change the directory, the second run's end the
-# session. In a session that is not a kiosk it leaves keys typed ahead. A
-# line the shell cannot parse and a special built-in that fails come first,
-# in doit.bat and typed ahead: each fails alone, the session goes on.
-mkdir "$dir/stub" "$dir/menu" "$dir/menu/other" "$dir/state" "$dir/start"
+# The session beside a stand-in for porticor that notes how it was started
+# (the batch file as the mode of its directory) and writes the batch file it
+# was given: the first run's commands change the directory, the second run's
+# end the session. In a session that is not a kiosk it leaves keys typed
+# ahead. A line the shell cannot parse and a special built-in that fails
+# come first, in doit.bat and typed ahead: each fails alone, the session
+# goes on.
+mkdir "$dir/stub" "$dir/menu" "$dir/menu/other" "$dir/start"
 cp "$session" "$dir/stub/"
 cat > "$dir/stub/porticor" <<EOF
 #!/bin/sh
-if [ "\$1" = --print-state ]; then
+args= batch=
+while [ \$# -gt 0 ]; do
+  if [ "\$1" = --batch ]; then batch=\$2; args="\$args --batch \$(stat -c %a "\${batch%/*}")"; shift
+  else args="\$args \$1"; fi
   shift
-  echo "print-state \$* in \$PWD" >> "$dir/calls"
-  echo "$dir/state"
-  exit 0
-fi
-echo "run \$* in \$PWD" >> "$dir/calls"
+done
+echo "run\$args in \$PWD" >> "$dir/calls"
 if [ -s "$dir/runs" ]; then
-  printf 'echo off\r\necho second > second.txt\r\nexit 0\r\n' > "$dir/state/doit.bat"
+  printf 'echo off\r\necho second > second.txt\r\nexit 0\r\n' > "\$batch"
 else
   echo once > "$dir/runs"
-  printf "ECHO OFF\\r\\nprintf '\\r\\n: > $dir/none/x\\r\\necho first > first.txt\\r\\ncd other\\r\\n" > "$dir/state/doit.bat"
+  printf "ECHO OFF\\r\\nprintf '\\r\\n: > $dir/none/x\\r\\necho first > first.txt\\r\\ncd other\\r\\n" > "\$batch"
   [ -z "\${PORTICOR_TYPEAHEAD:-}" ] || printf ". $dir/none/x\\necho typed > typed.txt\\n" > "\$PORTICOR_TYPEAHEAD"
 fi
 EOF
@@ -52,10 +53,8 @@ for kind in session kiosk; do
     fail "$kind: the session did not end at exit 0"
   [ "$(cat "$dir/menu/first.txt")" = first ] || fail "$kind: the first run's commands did not run in the menu directory"
   [ "$(cat "$dir/menu/other/second.txt")" = second ] || fail "$kind: the second run's commands did not run where the first left"
-  expected="print-state --state $dir/start/../state in $dir/menu
-run ${options:+$options }--state $dir/start/../state in $dir/menu
-print-state --state $dir/start/../state in $dir/menu/other
-run ${options:+$options }--state $dir/start/../state in $dir/menu/other"
+  expected="run${options:+ $options} --state $dir/start/../state --batch 700 in $dir/menu
+run${options:+ $options} --state $dir/start/../state --batch 700 in $dir/menu/other"
   [ "$(cat "$dir/calls")" = "$expected" ] || fail "$kind: porticor started as
 $(cat "$dir/calls")
 instead of
@@ -74,10 +73,10 @@ mkdir "$dir/failing"
 cp "$session" "$dir/failing/"
 cat > "$dir/failing/porticor" <<EOF
 #!/bin/sh
-[ "\$1" = --print-state ] && { echo "$dir/state"; exit 0; }
 echo x >> "$dir/failures"
 [ "\$(wc -l < "$dir/failures")" -ge 2 ] || { echo "porticor: a menu directory others may write" >&2; exit 1; }
-printf 'echo off\r\nexit 0\r\n' > "$dir/state/doit.bat"
+while [ "\$1" != --batch ]; do shift; done
+printf 'echo off\r\nexit 0\r\n' > "\$2"
 EOF
 chmod +x "$dir/failing/porticor"
 rm -f "$dir/failures"

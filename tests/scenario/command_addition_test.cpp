@@ -139,7 +139,7 @@ TEST(CommandAddition, TheDefaultCaptionHoldsAltFWhereAClickPicksAFile) {
   s.host.at(2).click(18, 29);
   s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(13, 17, 17), "Enter file spec: ") << s.dump(); });
   s.host.at(3.5).type("\r");
-  s.host.at(4).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(7, 21, 20), "(  3 file(s) found )") << s.dump(); });
+  s.host.at(4).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(7, 21, 20), "(  2 file(s) found )") << s.dump(); });
   s.host.at(4.5).press(platform::scan::Esc);
   s.host.at(5).type("\r");
   EXPECT_EQ(s.run(), 0);
@@ -205,7 +205,7 @@ TEST(CommandAddition, FunctionKeysTypeTheirMacroOtherKeysDoNothing) {
   EXPECT_EQ(batch(s)[1], "dir '/w' 'b:\\util'");
 }
 
-TEST(CommandAddition, EscCancelsTheWholeLaunchAndLeavesWhatWasWritten) {
+TEST(CommandAddition, EscCancelsTheWholeLaunchAndNothingOfItIsWritten) {
   ShellRun s;
   s.writeMenu({{"Copy", {"echo first", "*copy \"Target", "echo last"}, "", ""}});
   std::vector<std::string> menu;
@@ -218,7 +218,7 @@ TEST(CommandAddition, EscCancelsTheWholeLaunchAndLeavesWhatWasWritten) {
     for (int r = 1; r <= 23; ++r) EXPECT_EQ(now[r - 1], menu[r - 1]) << "the menu is back, row " << r;
     EXPECT_EQ(s.shell().addition.AdditionCounter, 0);
     EXPECT_FALSE(s.shell().addition.AdditionCancelled);
-    EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off", "echo first"}));
+    EXPECT_EQ(batch(s), std::vector<std::string>{}) << "not the lines before the cancelled one";
   });
   // A later launch starts the window afresh, its command on row 12 again.
   s.host.at(4).type("1");
@@ -238,7 +238,7 @@ TEST(CommandAddition, ARightClickInTheFieldCancelsLikeEsc) {
   s.host.at(2).click(12, 30, platform::button::Right);
   s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_FALSE(additionShown(s)); });
   EXPECT_EQ(s.run(), -1);
-  EXPECT_EQ(batch(s), (std::vector<std::string>{"echo off"}));
+  EXPECT_EQ(batch(s), std::vector<std::string>{});
 }
 
 TEST(CommandAddition, AltFPutsThePickedNameIntoTheFieldAtTheEditingPosition) {
@@ -349,7 +349,7 @@ TEST(CommandAddition, EscInTheSpecPromptOrThePickerGoesBackToTheField) {
   s.host.at(2).type("ab").key(kAltF);
   s.host.at(2.5).press(scan::Esc);
   s.host.at(3).key(kAltF);
-  s.host.at(3.5).type("\r");                // *.* lists the menu file and doit.bat
+  s.host.at(3.5).type("\r");                // *.* lists the menu file
   s.host.at(4).press(scan::Esc);
   s.host.at(4.5).key(kAltF);
   s.host.at(5).key({scan::End, platform::mod::Ctrl, 0}).type("*.none\r");

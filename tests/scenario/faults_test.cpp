@@ -41,9 +41,9 @@ bool noticeAt(const ShellRun& s, int row, const std::string& text) {
 
 TEST(Faults, AFailedSettingsSaveLeavesTheOldFileWholeAndTheLaunchGoesOn) {
   const Fault faults[] = {
-      {"no permission to create the new file", FileOp::Create, "/param.men.new", doserr::AccessDenied},
-      {"no space for it", FileOp::Write, "/param.men.new", doserr::DiskFull},
-      {"its data lost at the close", FileOp::Close, "/param.men.new", doserr::WriteFault},
+      {"no permission to create the new file", FileOp::Create, "param.men.new", doserr::AccessDenied},
+      {"no space for it", FileOp::Write, "param.men.new", doserr::DiskFull},
+      {"its data lost at the close", FileOp::Close, "param.men.new", doserr::WriteFault},
       {"no permission to put it in place", FileOp::Rename, "/param.men", doserr::AccessDenied},
   };
   for (const Fault& f : faults) {
@@ -56,7 +56,7 @@ TEST(Faults, AFailedSettingsSaveLeavesTheOldFileWholeAndTheLaunchGoesOn) {
     s.host.at(1).type("1");
     EXPECT_EQ(s.run(), 0);
     EXPECT_EQ(s.dir.read("param.men"), old);
-    EXPECT_FALSE(s.dir.exists("param.men.new"));
+    EXPECT_FALSE(s.dir.holdsTemporaryFile());
     EXPECT_EQ(s.dir.read("doit.bat"), "echo off\r\nrun it\r\n");
   }
 }
@@ -66,26 +66,26 @@ TEST(Faults, AFailedSettingsSaveAtTheInstallerPromptLeavesTheOldFileWhole) {
   // Line 13 below the minimum is written back raised: the save has bytes to write.
   const std::string old = testkit::paramFile({{2, "Old banner"}, {13, "45"}});
   s.dir.write("param.men", old);
-  s.host.failFileOp(FileOp::Write, "/param.men.new", doserr::DiskFull);
+  s.host.failFileOp(FileOp::Write, "param.men.new", doserr::DiskFull);
   s.host.at(1).type("y");
   EXPECT_EQ(s.run(), 0);
   EXPECT_EQ(s.row(1, 1, 62), kMissingMenu);
   EXPECT_EQ(s.pc().pendingTypeAhead(), "PORSETUP\r");
   EXPECT_EQ(s.dir.read("param.men"), old);
-  EXPECT_FALSE(s.dir.exists("param.men.new"));
+  EXPECT_FALSE(s.dir.holdsTemporaryFile());
 }
 
 TEST(Faults, ABatchFileThatCannotBeWrittenIsReportedNothingRunsAndTheNextTryWorks) {
-  // The start-up empties doit.bat (one create and one close) before any launch.
+  // The batch file is made whole under a temporary name, then renamed into
+  // place: whichever step fails, the file the start-up emptied stays empty.
   const Fault faults[] = {
-      {"access denied", FileOp::Create, "/doit.bat", doserr::AccessDenied, 1, 1},
-      {"disk full", FileOp::Write, "/doit.bat", doserr::DiskFull, 1, 0},
-      {"disk full", FileOp::Write, "/doit.bat", doserr::DiskFull, 1, 1},
-      {"disk full", FileOp::Write, "/doit.bat", doserr::DiskFull, 1, 2},
-      {"write fault", FileOp::Close, "/doit.bat", doserr::WriteFault, 1, 1},
+      {"access denied", FileOp::Create, "doit.bat.new", doserr::AccessDenied},
+      {"disk full", FileOp::Write, "doit.bat.new", doserr::DiskFull},
+      {"write fault", FileOp::Close, "doit.bat.new", doserr::WriteFault},
+      {"access denied", FileOp::Rename, "/doit.bat", doserr::AccessDenied},
   };
   for (const Fault& f : faults) {
-    SCOPED_TRACE(std::string(f.what) + " after " + std::to_string(f.after));
+    SCOPED_TRACE(std::string(f.what) + " on " + f.suffix);
     ShellRun s;
     s.writeMenu({{"Option", {"first", "second"}, "", ""}});
     s.dir.write("param.men", testkit::paramFile({{5, "Cumulative"}}));
@@ -95,6 +95,7 @@ TEST(Faults, ABatchFileThatCannotBeWrittenIsReportedNothingRunsAndTheNextTryWork
       EXPECT_TRUE(noticeAt(s, 12, "doit.bat cannot be written: " + std::string(f.what) + ".")) << s.dump();
       EXPECT_TRUE(noticeAt(s, 13, "The option was not started."));
       EXPECT_EQ(s.dir.read("doit.bat"), "") << "nothing half written is left to run";
+      EXPECT_FALSE(s.dir.holdsTemporaryFile());
       EXPECT_EQ(crlfSplit(s.dir.read("menu.log")).size(), 1u) << "no exit is logged";
     });
     s.host.at(3).type("\r");
@@ -105,14 +106,14 @@ TEST(Faults, ABatchFileThatCannotBeWrittenIsReportedNothingRunsAndTheNextTryWork
   }
 }
 
-TEST(Faults, ABatchFileThatCannotBeEmptiedAtStartIsNotLeftToRunAgain) {
+TEST(Faults, ABatchFileThatCannotBeRemovedAtStartIsNotLeftToRunAgain) {
   ShellRun s;  // no menu: the run ends at the installer prompt, launching nothing
   s.dir.write("doit.bat", "echo off\r\nformat c:\r\n");
-  s.host.failFileOp(FileOp::Create, "/doit.bat", doserr::AccessDenied);
+  s.host.failFileOp(FileOp::Delete, "/doit.bat", doserr::AccessDenied);
   s.host.at(1).type("n");
   EXPECT_EQ(s.run(), 0);
   EXPECT_EQ(s.row(1, 1, 62), kMissingMenu);
-  EXPECT_EQ(s.dir.exists("doit.bat") ? s.dir.read("doit.bat") : "", "");
+  EXPECT_EQ(s.dir.read("doit.bat"), "") << "emptied instead";
 }
 
 TEST(Faults, ALogThatCannotBeWrittenStopsNothing) {

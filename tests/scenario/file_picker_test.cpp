@@ -30,9 +30,9 @@ TEST(FilePicker, ListsNormalFilesSortedWithoutHiddenOnesOrDirectories) {
   std::filesystem::create_directory(s.dir.file("sub"));
   pickerOn(s, "*.*");
   s.host.at(3).call([&](platform::VirtualPc&) {
-    EXPECT_EQ(s.row(7, 21, 20), "(  5 file(s) found )") << s.dump();
-    const std::vector<std::string> expected = {"A.BAT       ", "AUTOEXEC.BAT", "CONFIG.SYS  ", "doit.bat    ",
-                                               "MENU.MNU    ", "            "};
+    EXPECT_EQ(s.row(7, 21, 20), "(  4 file(s) found )") << s.dump();
+    const std::vector<std::string> expected = {"A.BAT       ", "AUTOEXEC.BAT", "CONFIG.SYS  ", "MENU.MNU    ",
+                                               "            "};
     for (size_t i = 0; i < expected.size(); ++i)
       EXPECT_EQ(s.row(8 + static_cast<int>(i), 21, 12), expected[i]) << "row " << 8 + i;
     EXPECT_EQ(s.row(8, 34, 12), std::string(12, ' '));

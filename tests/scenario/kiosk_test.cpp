@@ -1,7 +1,7 @@
 // A shared, read-only menu directory with a state directory of the user's
 // own, and the locked session (--kiosk): no installer, no program prompt,
-// the shell's data files never shown, refused passwords slowed down and
-// logged, launches logged.
+// the shell's data files never shown, refused passwords logged (and slowed
+// down: password_back_off_test.cpp), launches logged.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 using testkit::crlfSplit;
 using testkit::MenuOption;
 using testkit::paramFile;
+using testkit::ReadOnly;
 using testkit::ShellRun;
 using testkit::TempDir;
 using testkit::kAltB;
@@ -22,20 +23,6 @@ using testkit::kCtrlEnd;
 namespace scan = platform::scan;
 
 namespace {
-
-bool menuShown(const ShellRun& s) { return s.row(2, 35, 12) == "Porticor 4.7"; }
-bool accessDenied(const ShellRun& s) { return s.row(14, 35, 14) == "Access Denied."; }
-
-// The menu directory made read-only for the run; writable again when the
-// test ends, so that its directory can be removed.
-class ReadOnly {
- public:
-  explicit ReadOnly(const std::string& dir) : dir_(dir) { ::chmod(dir_.c_str(), 0555); }
-  ~ReadOnly() { ::chmod(dir_.c_str(), 0700); }
-
- private:
-  std::string dir_;
-};
 
 TEST(StateDirectory, OptionsLaunchFromAReadOnlyMenuDirectory) {
   TempDir state;
@@ -119,7 +106,42 @@ TEST(StateDirectory, ALockedSessionTakesTheCopysMenuOnlyFromTheMenuDirectory) {
       s.useStateDirectory(state.path());
       s.shell().state.Kiosk = kiosk;
       s.run(0.5);
-      EXPECT_EQ(s.shell().settings.MenuName(), kiosk ? "MENU" : name);
+      // Unlocked, the copy's menu is taken where it leads to one.
+      const bool leadsToAMenu = name == planted.path() + "/EVIL";
+      EXPECT_EQ(s.shell().settings.MenuName(), kiosk || !leadsToAMenu ? "MENU" : name);
+    }
+  }
+}
+
+// The copy's menu has gone since it was saved, or its name is empty: the
+// start falls back to the author's menu, where it would otherwise stop at
+// the missing-menu screen at every later login.
+TEST(StateDirectory, ACopyNamingAMenuThatIsNotThereFallsBackToTheAuthors) {
+  struct Case { const char* name; std::string copy; std::string shown; };
+  const Case cases[] = {
+      {"a menu that has gone", paramFile({{1, "GONE"}}), "MENU"},
+      {"an empty menu file", paramFile({{1, "EMPTY"}}), "MENU"},
+      {"an empty name", paramFile({{1, ""}}), "MENU"},
+      {"an empty copy", "", "MENU"},
+      {"a menu that is there", paramFile({{1, "GAMES"}}), "GAMES"},
+  };
+  for (const Case& c : cases) {
+    for (const bool kiosk : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (kiosk ? " (kiosk)" : ""));
+      TempDir state;
+      state.write("param.men", c.copy);
+      ShellRun s;
+      s.writeMenu({{"Hello", {"echo hello"}, "", ""}});
+      s.writeMenu({{"Game", {"echo game"}, "", ""}}, {}, "GAMES");
+      s.dir.write("EMPTY.MNU", "");
+      s.dir.write("param.men", paramFile({}));
+      ReadOnly shared(s.dir.path());
+      s.useStateDirectory(state.path());
+      s.shell().state.Kiosk = kiosk;
+      s.host.at(1).type("1");
+      EXPECT_EQ(s.run(), 0);
+      EXPECT_EQ(s.shell().settings.MenuName(), c.shown);
+      EXPECT_EQ(crlfSplit(state.read("doit.bat")).at(1), c.shown == "MENU" ? "echo hello" : "echo game");
     }
   }
 }
@@ -306,8 +328,8 @@ TEST(Kiosk, TheViewerRefusesTheOldMenuARebuildLeftOpen) {
 }
 
 // The picker of a locked session offers none of the files the viewer
-// refuses: data files by any name, the files the shell holds open (the
-// batch file, while the argument window waits), nothing of /proc.
+// refuses: data files by any name, the files the shell holds open, nothing
+// of /proc.
 TEST(Kiosk, ThePickerOffersNoneOfTheFilesTheViewerRefuses) {
   struct Case { std::string spec, title; };
   const Case cases[] = {
@@ -334,45 +356,6 @@ TEST(Kiosk, ThePickerOffersNoneOfTheFilesTheViewerRefuses) {
     });
     EXPECT_EQ(s.run(), -1);
   }
-}
-
-// Wrong passwords at a "+" option, one try every four seconds: the first two
-// refusals show "Access Denied." for the usual 12 ticks, the third for a
-// second more, the fourth two seconds more, and so on to 30 s.
-TEST(Kiosk, RefusedPasswordsInARowWaitLongerAndLonger) {
-  ShellRun s;
-  s.writeMenu({{"+Admin", {"echo admin"}, "", "secret"}});
-  s.shell().state.Kiosk = true;
-  const double tries[] = {1, 5, 9, 14, 20};
-  const double extra[] = {0, 0, 1, 2, 4};
-  for (int i = 0; i < 5; ++i) {
-    s.host.at(tries[i]).type("1").after(0.3).type("guess\r");
-    const double deniedAt = tries[i] + 0.3 + 0.1;  // the stroke of Enter lands after the letters
-    const double endsAt = deniedAt + 12 / 18.2 + extra[i];
-    s.host.at(endsAt - 0.15).call([&s, i](platform::VirtualPc&) { EXPECT_TRUE(accessDenied(s)) << "try " << i + 1; });
-    s.host.at(endsAt + 0.15).call([&s, i](platform::VirtualPc&) {
-      EXPECT_FALSE(accessDenied(s)) << "try " << i + 1;
-      EXPECT_TRUE(menuShown(s));
-    });
-  }
-  // Keys typed while the gate waits are dropped: this "1" opens nothing.
-  s.host.at(21.5).type("1");
-  s.host.at(25.5).call([&](platform::VirtualPc&) { EXPECT_TRUE(menuShown(s)) << s.dump(); });
-  EXPECT_EQ(s.run(), -1);
-  EXPECT_EQ(s.dir.read("refused.men"), "5\r\n");
-}
-
-TEST(Kiosk, TheRefusalCountOutlivesTheRunAndTheRightPasswordClearsIt) {
-  ShellRun s;
-  s.writeMenu({{"+Admin", {"echo admin"}, "", "secret"}});
-  s.dir.write("refused.men", "3\r\n");
-  s.shell().state.Kiosk = true;
-  s.host.at(1).type("1").after(0.3).type("guess\r");
-  s.host.at(1.4 + 12 / 18.2 + 1.5).call([&](platform::VirtualPc&) { EXPECT_TRUE(accessDenied(s)) << "the fourth: 2 s"; });
-  s.host.at(6).type("1").after(0.3).type("secret\r");
-  EXPECT_EQ(s.run(), 0);
-  EXPECT_FALSE(s.dir.exists("refused.men"));
-  EXPECT_EQ(crlfSplit(s.dir.read("doit.bat")).at(1), "echo admin");
 }
 
 TEST(SystemLog, LaunchesAndRefusedPasswordsButNeverTheTypedPassword) {

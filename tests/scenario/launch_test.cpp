@@ -30,17 +30,17 @@ TEST(Launch, BatchFileHoldsEchoOffAndTheRunnableLines) {
   }
 }
 
-TEST(Launch, BatchFileIsEmptiedAtStart) {
+TEST(Launch, BatchFileIsRemovedAtStart) {
   ShellRun s;
   s.writeMenu({{"Option", {"x"}, "", ""}});
   s.dir.write("doit.bat", "echo off\r\nold\r\n");
   s.run(0.5);
-  EXPECT_EQ(s.dir.read("doit.bat"), "");
+  EXPECT_FALSE(s.dir.exists("doit.bat"));
 }
 
 TEST(Launch, CumulativeLogGetsAnEntryAndAnExitLine) {
   // A key typed before the menu is drawn launches once the start-up is
-  // complete: after the log's entry line, into an emptied doit.bat.
+  // complete: after the log's entry line, into a new doit.bat.
   struct Case { double typedAt; const char* exited; };
   for (const Case c : {Case{2, "09:30:02"}, Case{0, "09:30:00"}}) {
     ShellRun s(1993, 3, 7, 9, 30, 0);
@@ -121,7 +121,7 @@ TEST(Launch, VectorsAreBackAsTheyWereAtTheEnd) {
 TEST(Launch, ABatchFileThatCannotBeWrittenIsReportedAndNothingLaunches) {
   ShellRun s;
   s.writeMenu({{"Option", {"first", "second"}, "", ""}});
-  s.host.failFileOp(platform::FileOp::Write, "/doit.bat", platform::doserr::DiskFull, 1);
+  s.host.failFileOp(platform::FileOp::Write, "doit.bat.new", platform::doserr::DiskFull, 1);
   s.host.at(1).type("1");
   s.host.at(2).call([&](platform::VirtualPc&) {
     EXPECT_NE(s.row(12).find("doit.bat cannot be written: disk full."), std::string::npos) << s.dump();
@@ -138,11 +138,11 @@ TEST(Launch, AFailedSettingsSaveLeavesTheOldFileWhole) {
   // Line 13 below the minimum is written back raised: the save has bytes to write.
   std::string old = paramFile({{2, "Old banner"}, {13, "45"}});
   s.dir.write("param.men", old);
-  s.host.failFileOp(platform::FileOp::Write, "/param.men.new", platform::doserr::DiskFull, 1);
+  s.host.failFileOp(platform::FileOp::Write, "param.men.new", platform::doserr::DiskFull, 1);
   s.host.at(1).type("1");
   EXPECT_EQ(s.run(), 0);
   EXPECT_EQ(s.dir.read("param.men"), old);
-  EXPECT_FALSE(s.dir.exists("param.men.new"));
+  EXPECT_FALSE(s.dir.holdsTemporaryFile());
 }
 
 TEST(Launch, SettingsAreWrittenOnlyWhenTheirBytesChange) {
@@ -168,7 +168,7 @@ TEST(Launch, SettingsAreWrittenOnlyWhenTheirBytesChange) {
     EXPECT_EQ(s.run(), 0) << c.what;
     EXPECT_EQ(inode(s.dir.file("param.men")) != before, c.replaced) << c.what;
     EXPECT_EQ(crlfSplit(s.dir.read("param.men")).size(), 18u) << c.what;
-    EXPECT_FALSE(s.dir.exists("param.men.new")) << c.what;
+    EXPECT_FALSE(s.dir.holdsTemporaryFile()) << c.what;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "data_files.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,5 +36,16 @@ std::string TempDir::read(const std::string& name) const {
 }
 
 bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+
+bool TempDir::holdsTemporaryFile() const {
+  for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    const std::string name = entry.path().filename();
+    if (name[0] == '.' && name.size() > 4 && name.compare(name.size() - 4, 4, ".new") == 0) return true;
+  }
+  return false;
+}
+
+ReadOnly::ReadOnly(const std::string& dir) : dir_(dir) { ::chmod(dir_.c_str(), 0555); }
+ReadOnly::~ReadOnly() { ::chmod(dir_.c_str(), 0700); }
 
 }  // namespace testkit

@@ -39,9 +39,25 @@ class TempDir {
   void write(const std::string& name, const std::string& bytes) const;
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;
+  // Whether a temporary file of a replacement (a hidden name ending in
+  // ".new") was left in the directory.
+  bool holdsTemporaryFile() const;
 
  private:
   std::string path_;
+};
+
+// A directory made read-only for a while (a shared menu directory); writable
+// again when the object goes, so that it can be removed.
+class ReadOnly {
+ public:
+  explicit ReadOnly(const std::string& dir);
+  ~ReadOnly();
+  ReadOnly(const ReadOnly&) = delete;
+  ReadOnly& operator=(const ReadOnly&) = delete;
+
+ private:
+  std::string dir_;
 };
 
 }  // namespace testkit

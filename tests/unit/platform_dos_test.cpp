@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iterator>
@@ -179,14 +180,46 @@ TEST(DosNames, UnderAnotherCodesetNamesPassAsBytes) {
 }
 
 TEST(DosFiles, ReplacingAFileIsAllOrNothing) {
+  // Whichever step fails, the file is the old one, whole, or still missing,
+  // and no temporary file is left; done, it is the new one.
+  struct Case { const char* what; platform::FileOp op; const char* suffix; };
+  const Case cases[] = {
+      {"nothing fails", platform::FileOp::Open, "nothing"},
+      {"the temporary file cannot be made", platform::FileOp::Create, "param.men.new"},
+      {"its bytes cannot be written", platform::FileOp::Write, "param.men.new"},
+      {"they are lost at the close", platform::FileOp::Close, "param.men.new"},
+      {"it cannot be renamed into place", platform::FileOp::Rename, "/param.men"},
+  };
+  for (const platform::Keep keep : {platform::Keep::Durably, platform::Keep::UntilRead}) {
+    for (const Case& c : cases) {
+      for (const bool existed : {true, false}) {
+        SCOPED_TRACE(std::string(c.what) + (existed ? ", over an old file" : ", no file before"));
+        Pc p;
+        if (existed) p.dir.write("param.men", "old\r\n");
+        p.host.failFileOp(c.op, c.suffix, platform::doserr::DiskFull);
+        const bool fails = c.op != platform::FileOp::Open;
+        EXPECT_EQ(p.pc.dos().replaceFile("param.men", "new\r\n", keep), fails ? platform::doserr::DiskFull : 0);
+        EXPECT_EQ(p.dir.exists("param.men"), existed || !fails);
+        if (p.dir.exists("param.men")) EXPECT_EQ(p.dir.read("param.men"), fails ? "old\r\n" : "new\r\n");
+        EXPECT_FALSE(p.dir.holdsTemporaryFile());
+      }
+    }
+  }
+}
+
+TEST(DosFiles, AReplacementLeavesOtherTemporaryFilesAlone) {
+  // Another session of the same user saving the same file at the same time
+  // writes a temporary file of its own, and so did a process gone that had
+  // this one's id: this one neither empties, writes nor renames them.
   Pc p;
-  p.dir.write("param.men", "old\r\n");
-  EXPECT_EQ(p.pc.dos().replaceFile("param.men", "new\r\n"), 0);
-  EXPECT_EQ(p.dir.read("param.men"), "new\r\n");
-  p.host.failFileOp(platform::FileOp::Rename, "/param.men", platform::doserr::AccessDenied);
-  EXPECT_EQ(p.pc.dos().replaceFile("param.men", "newer\r\n"), platform::doserr::AccessDenied);
-  EXPECT_EQ(p.dir.read("param.men"), "new\r\n");
-  EXPECT_FALSE(p.dir.exists("param.men.new"));
+  const std::string gone = "." + std::to_string(::getpid()) + "-1.param.men.new";
+  p.dir.write("param.men.new", "another session's half\r\n");
+  p.dir.write(gone, "a half left by a process gone\r\n");
+  EXPECT_EQ(p.pc.dos().replaceFile("param.men", "mine\r\n"), 0);
+  EXPECT_EQ(p.pc.dos().replaceFile("param.men", "mine again\r\n"), 0);
+  EXPECT_EQ(p.dir.read("param.men"), "mine again\r\n");
+  EXPECT_EQ(p.dir.read("param.men.new"), "another session's half\r\n");
+  EXPECT_EQ(p.dir.read(gone), "a half left by a process gone\r\n");
 }
 
 TEST(DosFiles, ReadingAndAppending) {

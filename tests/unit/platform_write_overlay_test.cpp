@@ -141,4 +141,43 @@ TEST(WriteOverlay, HeldNamesAreWrittenToTheStateAndReadFromItFirst) {
   EXPECT_EQ(overlay.writePath(names, menu.path(), "sub\\param.men"), menu.path() + "/sub/param.men");
 }
 
+TEST(WriteOverlay, APlacedNameIsItsHostFileWhereverTheOthersGo) {
+  TempDir menu, state, session;
+  platform::SimHost host;
+  platform::NameTable names(host);
+  platform::WriteOverlay overlay;
+  overlay.use(state.path(), {"doit.bat", "param.men"});
+  overlay.place("doit.bat", session.file("doit.bat"));
+  for (const char* name : {"doit.bat", "DOIT.BAT"}) {
+    EXPECT_EQ(overlay.writePath(names, menu.path(), name), session.file("doit.bat")) << name;
+    EXPECT_EQ(overlay.readPath(names, menu.path(), name), session.file("doit.bat")) << name;
+  }
+  EXPECT_EQ(overlay.writePath(names, menu.path(), "param.men"), state.path() + "/param.men");
+}
+
+TEST(BatchFile, ItsDirectoryMustBeTheUsersAloneAndItsPathComesBackAbsolute) {
+  TempDir base;
+  std::string error;
+  EXPECT_EQ(platform::resolveBatchFile(base.file("doit.bat"), error), base.file("doit.bat")) << error;
+  const std::string cwd = std::filesystem::current_path();
+  std::filesystem::current_path(base.path());
+  EXPECT_EQ(platform::resolveBatchFile("doit.bat", error), base.file("doit.bat")) << error;
+  std::filesystem::current_path(cwd);
+
+  const std::string shared = base.path() + "/shared";
+  ::mkdir(shared.c_str(), 0700);
+  ::chmod(shared.c_str(), 01777);
+  EXPECT_EQ(platform::resolveBatchFile(shared + "/doit.bat", error), "");
+  EXPECT_NE(error.find("may be written by other users"), std::string::npos) << error;
+  EXPECT_EQ(platform::resolveBatchFile(base.path() + "/missing/doit.bat", error), "");
+  EXPECT_EQ(platform::resolveBatchFile(base.path() + "/", error), "");
+  if (::geteuid() == 0) {
+    const std::string others = base.path() + "/others";
+    ::mkdir(others.c_str(), 0700);
+    ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(platform::resolveBatchFile(others + "/doit.bat", error), "");
+    EXPECT_NE(error.find("belongs to another user"), std::string::npos) << error;
+  }
+}
+
 }  // namespace

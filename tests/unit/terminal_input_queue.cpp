@@ -53,6 +53,28 @@ TEST_F(InputQueueTest, KeysThatDoNotFitArriveWholeAndInOrderAsTheBufferEmpties) 
   EXPECT_FALSE(queue.deliverable(pc));
 }
 
+// A flood while the program reads nothing: the first keys wait, whole and in
+// order, the rest are dropped; once read, the queue takes keys again.
+TEST_F(InputQueueTest, AFloodKeepsItsFirstKeysAndDropsTheRest) {
+  std::string sent, first;
+  for (int i = 0; i < 2000; ++i) {
+    const char c = static_cast<char>('a' + i % 26);
+    if (queue.push(strokeForCharacter(static_cast<uint8_t>(c)))) sent += c;
+    if (i < static_cast<int>(InputQueue::MostWaitingKeys)) first += c;
+  }
+  EXPECT_EQ(sent, first);
+  // The longest field, the blank message, takes 50 characters: a paste of
+  // them and Enter arrives whole.
+  EXPECT_GE(sent.size(), 51u);
+  std::string text;
+  for (int polls = 0; polls < 100 && queue.deliverable(pc); ++polls) {
+    queue.deliver(pc);
+    text += readAll();
+  }
+  EXPECT_EQ(text, sent);
+  EXPECT_TRUE(queue.push(strokeForCharacter('z')));
+}
+
 TEST_F(InputQueueTest, AClickInOneReadIsSeenDownAtOnePollAndUpAtTheNext) {
   pc.mouse().reset();
   queue.push(MouseReport{3, 4, 0});

@@ -13,6 +13,12 @@ bool roomFor(const VirtualPc& pc) { return pc.bda().pendingKeys() < kTypeAheadRo
 
 }  // namespace
 
+bool InputQueue::push(const KeyStroke& stroke) {
+  if (keys_.size() >= MostWaitingKeys) return false;
+  keys_.push_back(stroke);
+  return true;
+}
+
 bool InputQueue::deliverable(const VirtualPc& pc) const {
   return !reports_.empty() || (!keys_.empty() && roomFor(pc));
 }

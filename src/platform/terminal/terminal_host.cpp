@@ -159,15 +159,19 @@ void TerminalHost::State::readInput() {
   enqueue(decoder.feed(bytes));
 }
 
+// Keys dropped because too many wait ring the terminal's bell, once a read,
+// as a PC beeps at a key typed into a full buffer.
 void TerminalHost::State::enqueue(const std::vector<InputEvent>& events) {
+  bool dropped = false;
   for (const InputEvent& e : events) {
     if (auto* reply = std::get_if<TerminalReply>(&e)) takeReply(*reply);
-    else if (auto* stroke = std::get_if<KeyStroke>(&e)) queue.push(*stroke);
+    else if (auto* stroke = std::get_if<KeyStroke>(&e)) dropped |= !queue.push(*stroke);
     else {
       queue.push(onScreen(std::get<MouseReport>(e)));
       lastMouse = monotonicMicros();
     }
   }
+  if (dropped) tty.write("\a");
 }
 
 // The terminal's cell of a report is the screen's cell less the margin (a

@@ -47,5 +47,12 @@ click() { press "$1" "$2" "$3" 0.15; }  # click ROW COL BUTTON
 # lines, description, password (none if not given). A record of a .MN2 file
 # is its parent's title in 25 bytes, then one of these.
 record() {  # record TITLE COMMAND DESCRIPTION [PASSWORD]
-  printf '%-25.25s%-60.60s%540s%-50.50s%-25.25s' "$1" "$2" "" "$3" "${4:-}"
+  record_lines "$1" "$3" "${4:-}" "$2"
+}
+# The same with several command lines.
+record_lines() {  # record_lines TITLE DESCRIPTION PASSWORD LINE...
+  local title=$1 description=$2 password=$3 lines="" n=0 line
+  shift 3
+  for line in "$@"; do lines+=$(printf '%-60.60s' "$line"); n=$((n + 1)); done
+  printf '%-25.25s%s%*s%-50.50s%-25.25s' "$title" "$lines" $((600 - 60 * n)) "" "$description" "$password"
 }
