@@ -4,17 +4,22 @@
 # namespace of their own, where /dev is a fresh tmpfs holding the terminal
 # devices and the listener's socket as /dev/log: porticor logs through the
 # C library's syslog(3) to /dev/log, a path nobody can point elsewhere, so
-# the test moves the place instead of the path. Skips where no mount
-# namespace can be made.
+# the test moves the place instead of the path. The user porticor runs as
+# is named by a name service of the test's own (nss/), which alone knows
+# it: the namespace's /etc/nsswitch.conf is a file of the test's, mounted
+# over the machine's there only. Skips where no mount namespace can be made.
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
 command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
 [ -x "$bin/loglisten" ] || fail "no $bin/loglisten"
+[ -f "$bin/nss/libnss_porticortest.so.2" ] || fail "no $bin/nss/libnss_porticortest.so.2"
+getent passwd nss-kiosk >/dev/null && fail "the machine knows nss-kiosk itself"
 if [ "$(id -u)" = 0 ]; then ns="unshare --mount"; else ns="unshare --map-root-user --mount"; fi
 $ns true 2>/dev/null || { echo "SKIP: no mount namespace here"; exit 0; }
 
 mkdir -m 700 "$dir/menu" "$dir/realdev"
+printf 'passwd: porticortest files\ngroup: files\n' > "$dir/nsswitch.conf"
 { record "+Admin" "echo admin" "Asks for a password" "secret"
   record "Echo it" '*echo' "Echoes what you type"; } > "$dir/menu/MENU.MNU"
 
@@ -27,8 +32,9 @@ mount --rbind "$dir/realdev/pts" /dev/pts
 for d in null tty zero urandom; do touch /dev/\$d; mount --bind "$dir/realdev/\$d" /dev/\$d; done
 "$bin/loglisten" /dev/log "$dir/log.txt" &
 while [ ! -S /dev/log ]; do sleep 0.05; done
+mount --bind "$dir/nsswitch.conf" /etc/nsswitch.conf
 cd "$dir/menu"
-"$bin/porticor" --syslog
+PORTICOR_TEST_NSS_UID=\$(id -u) LD_LIBRARY_PATH="$bin/nss" "$bin/porticor" --syslog
 echo "porticor ended"
 sleep 30
 EOF2
@@ -46,7 +52,7 @@ for i in $(seq 50); do [ "$(wc -l < "$dir/log.txt" 2>/dev/null || echo 0)" -ge 2
 
 log=$(cat "$dir/log.txt")
 echo "$log" | grep -q "guess" && fail "the typed password reached the log: $log"
-user=$(id -un)
+user=nss-kiosk
 # The priority, then the message; <85> is LOG_AUTHPRIV with LOG_NOTICE, <14>
 # LOG_USER with LOG_INFO, each line under the ident porticor with its pid.
 sed -E 's/^<([0-9]+)>.* porticor\[[0-9]+\]: /\1 /; s|terminal=/dev/pts/[0-9]+|terminal=PTS|' "$dir/log.txt" > "$dir/heard"
