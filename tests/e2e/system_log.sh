@@ -4,13 +4,18 @@
 # namespace of their own, where /dev is a fresh tmpfs holding the terminal
 # devices and the listener's socket as /dev/log: porticor logs through the
 # C library's syslog(3) to /dev/log, a path nobody can point elsewhere, so
-# the test moves the place instead of the path. Run with --syslog, then
-# with --kiosk alone, which logs too. A user who may make no
-# user namespace skips it; root (under CI) always runs it.
+# the test moves the place instead of the path. The user porticor runs as
+# is named by a name service of the test's own (nss/), which alone knows
+# it: the namespace's /etc/nsswitch.conf is a file of the test's, mounted
+# over the machine's there only. Run with --syslog, then with --kiosk
+# alone, which logs too. A user who may make no user namespace skips it;
+# root (under CI) always runs it.
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
 [ -x "$bin/loglisten" ] || fail "no $bin/loglisten"
+[ -f "$bin/nss/libnss_porticortest.so.2" ] || fail "no $bin/nss/libnss_porticortest.so.2"
+getent passwd nss-kiosk >/dev/null && fail "the machine knows nss-kiosk itself"
 if [ "$(id -u)" = 0 ]; then
   ns="unshare --mount"
   $ns true || fail "root cannot make a mount namespace"
@@ -20,6 +25,7 @@ else
 fi
 
 mkdir -m 700 "$dir/menu" "$dir/realdev"
+printf 'passwd: porticortest files\ngroup: files\n' > "$dir/nsswitch.conf"
 { record "+Admin" "echo admin" "Asks for a password" "secret"
   record "Echo it" '*echo' "Echoes what you type"; } > "$dir/menu/MENU.MNU"
 
@@ -37,8 +43,9 @@ mount --rbind "$dir/realdev/pts" /dev/pts
 for d in null tty zero urandom; do touch /dev/\$d; mount --bind "$dir/realdev/\$d" /dev/\$d; done
 "$bin/loglisten" /dev/log "$log" &
 while [ ! -S /dev/log ]; do sleep 0.05; done
+mount --bind "$dir/nsswitch.conf" /etc/nsswitch.conf
 cd "$dir/menu"
-"$bin/porticor" $option --state "$dir/state$option"
+PORTICOR_TEST_NSS_UID=\$(id -u) LD_LIBRARY_PATH="$bin/nss" "$bin/porticor" $option --state "$dir/state$option"
 echo "porticor ended"
 sleep 30
 EOF2
@@ -63,8 +70,7 @@ EOF2
   T kill-server
 }
 
-# The user porticor sees: root in a user namespace of the test's own.
-user=$($ns id -un)
+user=nss-kiosk
 cat > "$dir/expected" <<EOF2
 85 user=$user terminal=PTS refused password at option "+Admin" menu=MENU
 14 user=$user terminal=PTS launch menu=MENU option="Echo it" arguments="a \"b c\""
