@@ -159,9 +159,9 @@ Text FileViewer::nextKey(bool& byArrow) {
   toolkit::Toolkit& tk = kit_.tk;
   for (;;) {
     if (notFoundSince_ && kit_.pc.timerTicks() - *notFoundSince_ >= NotFoundTicks) endNotFound();
-    if (Text k = wheel_.next(); !k.empty()) return k;
     const platform::MouseState m = tk.ReadPointer();
     wheel_.add(m.wheel);
+    if (Text k = wheel_.next(); !k.empty()) return k;
     if (m.buttons & (platform::button::Right | platform::button::Middle)) {
       kit_.pc.waitTicks(5);
       return Text(1, Esc);
