@@ -114,7 +114,7 @@ SimHost& SimHost::mouseTo(int row, int col) {
 }
 
 SimHost& SimHost::wheel(int notches) {
-  schedule([notches](VirtualPc& pc) { pc.mouse().hostWheel(notches); }, false);
+  schedule([notches](VirtualPc& pc) { pc.mouse().hostWheel(notches); }, Kind::Mouse);
   return *this;
 }
 

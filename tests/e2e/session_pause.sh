@@ -9,8 +9,8 @@ bin=$1
 source "$(dirname "$0")/lib/common.sh"
 
 {
-  record_lines "Listing" "Lists, then pauses" "" "echo the-listing" "pause" "touch after.txt" \
-    "read answer" 'echo "got=$answer" > got.txt'
+  record "Listing" "$(printf '%s\n' "echo the-listing" pause "touch after.txt" "read answer" \
+    'echo "got=$answer" > got.txt')" "Lists, then pauses"
   record "Leave" "exit" "Ends the session"
 } > "$dir/MENU.MNU"
 
