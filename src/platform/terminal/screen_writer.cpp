@@ -317,8 +317,11 @@ std::string ScreenWriter::update(const Frame& frame) {
       out += "\x1B[" + std::to_string(shape) + " q";
       cursorShape_ = shape;
     }
-    moveTo(out, frame, frame.cursorRow + 1, frame.cursorCol + 1);
   }
+  // The terminal's cursor goes where the BIOS has it, hidden or not:
+  // screen readers and braille displays follow it to the highlighted item.
+  if (frame.cursorRow >= 0 && frame.cursorRow < ScreenRows && frame.cursorCol >= 0 && frame.cursorCol < ScreenCols)
+    moveTo(out, frame, frame.cursorRow + 1, frame.cursorCol + 1);
   setCursorVisible(out, frame.cursorVisible);
   return out;
 }
