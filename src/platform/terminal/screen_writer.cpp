@@ -1,6 +1,7 @@
 #include "platform/terminal/screen_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 #include <vector>
 
@@ -63,9 +64,27 @@ namespace {
 
 int background(uint8_t attribute) { return attribute >> 4 & 7; }
 
-std::string cursorForward(int n) { return n == 1 ? "\x1B[C" : "\x1B[" + std::to_string(n) + "C"; }
+void appendNumber(std::string& out, int n) {
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
 
-std::string cursorTo(int row, int col) { return "\x1B[" + std::to_string(row) + ";" + std::to_string(col) + "H"; }
+std::string cursorForward(int n) {
+  if (n == 1) return "\x1B[C";
+  std::string way = "\x1B[";
+  appendNumber(way, n);
+  way += 'C';
+  return way;
+}
+
+std::string cursorTo(int row, int col) {
+  std::string way = "\x1B[";
+  appendNumber(way, row);
+  way += ';';
+  appendNumber(way, col);
+  way += 'H';
+  return way;
+}
 
 }  // namespace
 
@@ -109,7 +128,9 @@ void ScreenWriter::put(std::string& out, const Glyph& glyph) {
     out += glyph.acs ? glyphs_.enterAcs : glyphs_.leaveAcs;
     inAcs_ = glyph.acs;
   }
-  out += glyph.bytes();
+  // Most glyphs are one byte: a frame puts some two thousand of them.
+  if (glyph.size == 1) out.push_back(glyph.text[0]);
+  else out.append(glyph.text.data(), glyph.size);
 }
 
 void ScreenWriter::leaveAcs(std::string& out) {
