@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <vector>
 
 #include "codec/cp437.h"
@@ -351,9 +350,12 @@ std::string ScreenWriter::smallTerminalNotice(int rows, int cols) {
   invalidate();
   std::string out = "\x1B[0m\x1B[H\x1B[2J\x1B[?25l";
   // The words of the notice, wrapped to the width there is.
-  std::istringstream words("porticor needs a terminal of at least 80 x 25 characters");
+  std::string_view words = "porticor needs a terminal of at least 80 x 25 characters";
   std::vector<std::string> lines(1);
-  for (std::string word; words >> word;) {
+  for (size_t start = 0; start < words.size();) {
+    const size_t end = std::min(words.find(' ', start), words.size());
+    const std::string_view word = words.substr(start, end - start);
+    start = end + 1;
     if (!lines.back().empty() && static_cast<int>(lines.back().size() + 1 + word.size()) > cols) lines.emplace_back();
     if (!lines.back().empty()) lines.back() += ' ';
     lines.back() += word;
