@@ -296,7 +296,7 @@ std::string ScreenWriter::update(const Frame& frame) {
       const Cell& cell = frame.at(row, col);
       if (!needsWriting(frame, row, col)) continue;
       setCursorVisible(out, false);  // no cursor flitting over the picture while it is drawn
-      moveTo(out, frame, row, col);
+      if (row != penRow_ || col != penCol_) moveTo(out, frame, row, col);  // mostly the pen is there
       // A blank takes the background alone, so that the pen's foreground
       // stays for what follows.
       if (!penShows(cell))
