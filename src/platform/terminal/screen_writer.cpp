@@ -111,18 +111,21 @@ std::array<ScreenWriter::Glyph, 256> ScreenWriter::glyphTable(const GlyphForm& f
   return table;
 }
 
+// The helpers below that each cell of a frame asks are inline: a first
+// frame asks them some two thousand times.
+
 // A blank on monochrome where the attribute shows nothing.
-const ScreenWriter::Glyph& ScreenWriter::glyphOf(const Cell& cell) const {
+inline const ScreenWriter::Glyph& ScreenWriter::glyphOf(const Cell& cell) const {
   const bool blank = depth_ == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
   return glyphTable_[blank ? ' ' : cell.character];
 }
 
 // A blank is a blank in either character set.
-bool ScreenWriter::fitsCharacterSet(const Glyph& glyph) const {
+inline bool ScreenWriter::fitsCharacterSet(const Glyph& glyph) const {
   return glyph.acs == inAcs_ || glyph.bytes() == " ";
 }
 
-void ScreenWriter::put(std::string& out, const Glyph& glyph) {
+inline void ScreenWriter::put(std::string& out, const Glyph& glyph) {
   if (!fitsCharacterSet(glyph)) {
     out += glyph.acs ? glyphs_.enterAcs : glyphs_.leaveAcs;
     inAcs_ = glyph.acs;
@@ -140,7 +143,7 @@ void ScreenWriter::leaveAcs(std::string& out) {
 
 // In colour a blank shows only its background: blanks that differ in the
 // foreground or the blink bit look alike. Monochrome underlines blanks.
-bool ScreenWriter::looksAlike(const Cell& a, const Cell& b) const {
+inline bool ScreenWriter::looksAlike(const Cell& a, const Cell& b) const {
   if (a == b) return true;
   return depth_ != ColourDepth::Monochrome && a.character == ' ' && b.character == ' ' &&
          background(a.attribute) == background(b.attribute);
@@ -148,7 +151,7 @@ bool ScreenWriter::looksAlike(const Cell& a, const Cell& b) const {
 
 // Whether the cell, written with the terminal's present attribute, shows
 // as it should.
-bool ScreenWriter::penShows(const Cell& cell) const {
+inline bool ScreenWriter::penShows(const Cell& cell) const {
   return penAttribute_ >= 0 && looksAlike(cell, {cell.character, static_cast<uint8_t>(penAttribute_)});
 }
 
@@ -239,20 +242,20 @@ void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col
   penCol_ = col;
 }
 
-void ScreenWriter::setPen(std::string& out, uint8_t attribute) {
+inline void ScreenWriter::setPen(std::string& out, uint8_t attribute) {
   if (penAttribute_ == attribute) return;
   out += penAttribute_ < 0 ? attributeSgr(attribute, depth_)
                            : attributeChangeSgr(static_cast<uint8_t>(penAttribute_), attribute, depth_);
   penAttribute_ = attribute;
 }
 
-void ScreenWriter::setCursorVisible(std::string& out, bool visible) {
+inline void ScreenWriter::setCursorVisible(std::string& out, bool visible) {
   if (cursorVisible_ == static_cast<int>(visible)) return;
   out += visible ? "\x1B[?25h" : "\x1B[?25l";
   cursorVisible_ = visible;
 }
 
-bool ScreenWriter::needsWriting(const Frame& frame, int row, int col) const {
+inline bool ScreenWriter::needsWriting(const Frame& frame, int row, int col) const {
   return everything_ || !looksAlike(frame.at(row, col), shown_->at(row, col));
 }
 
