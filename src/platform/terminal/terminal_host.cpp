@@ -184,13 +184,31 @@ void TerminalHost::State::readInput() {
   enqueue(decoder.feed(bytes));
 }
 
+// Ctrl-C, Ctrl-\ and Esc while the terminal is too small for the screen:
+// nothing else of the shell can be seen, so these end it at once, with the
+// status of a program that Ctrl-C ended (a session starts it again).
+namespace {
+
+bool endsTooSmallTerminal(const KeyStroke& stroke) {
+  return (stroke.modifiers == mod::Ctrl && (stroke.scan == scan::C || stroke.scan == 0x2B)) ||
+         (stroke.modifiers == 0 && stroke.scan == scan::Esc);
+}
+
+}  // namespace
+
 // Keys dropped because too many wait ring the terminal's bell, once a read,
 // as a PC beeps at a key typed into a full buffer.
 void TerminalHost::State::enqueue(const std::vector<InputEvent>& events) {
   bool dropped = false;
   for (const InputEvent& e : events) {
     if (auto* reply = std::get_if<TerminalReply>(&e)) takeReply(*reply);
-    else if (auto* stroke = std::get_if<KeyStroke>(&e)) dropped |= !queue.push(*stroke);
+    else if (auto* stroke = std::get_if<KeyStroke>(&e)) {
+      if (!showsScreen(size.rows, size.cols) && endsTooSmallTerminal(*stroke)) {
+        tty.release();
+        _exit(130);
+      }
+      dropped |= !queue.push(*stroke);
+    }
     else {
       queue.push(onScreen(std::get<MouseReport>(e)));
       lastMouse = monotonicMicros();
@@ -220,7 +238,7 @@ void TerminalHost::State::expireIfStale() {
 void TerminalHost::State::present(VirtualPc& pc) {
   if (!tty.ours()) return;
   if (Tty::resized()) measure();
-  if (size.rows < ScreenRows || size.cols < ScreenCols) {
+  if (!showsScreen(size.rows, size.cols)) {
     if (!noticeShown) tty.write(writer.smallTerminalNotice(size.rows, size.cols));
     noticeShown = true;
     return;
@@ -257,13 +275,13 @@ void TerminalHost::restore() {
   State& s = *state_;
   s.awaitAnswer();
   std::string last;
-  if (s.pc && s.tty.ours() && s.size.rows >= ScreenRows && s.size.cols >= ScreenCols) {
+  if (s.pc && s.tty.ours() && showsScreen(s.size.rows, s.size.cols)) {
     const Frame picture = pictureOf(s.pc->video());
     if (picture.cells != s.found.cells) {
       // On the normal screen the picture stays at the top left, without a
       // margin, so that what the next program writes at the cursor lines up
       // with the terminal's left edge as it would on an 80 x 25 one.
-      s.writer.place(ScreenRows, ScreenCols);
+      s.writer.place(std::min(s.size.rows, ScreenRows), ScreenCols);
       last = s.writer.update(picture) + "\x1B[0m" + (s.facts.cursorShapes ? "\x1B[0 q" : "") + "\x1B[" +
              std::to_string(picture.cursorRow + 1 + s.writer.top()) + ";" +
              std::to_string(picture.cursorCol + 1 + s.writer.left()) + "H\x1B[?25h";
