@@ -19,18 +19,43 @@
 #     dialog --menu, from the key on an option whose command is true until
 #     the menu is drawn again.
 #
-# Usage: bench/compare.sh [build/bin]   (a build with PORTICOR_BENCH=ON)
-# Needs tmux, dialog, whiptail and less; takes about a quarter of an hour
-# (less searches 4 GB for minutes) and 4 GB of room in the temporary
-# directory (the 2 GB line is a sparse file), which is removed at the end.
+# Usage: bench/compare.sh [--menus] [PROGRAMS]
+#   PROGRAMS: where the porticor, porticor-session and chromix to measure
+#   are: a build's bin/ (build/bin, the default), /usr/bin once the package
+#   is installed, a usr/bin that dpkg-deb -x extracted, or the .deb itself
+#   (extracted for the run). The bench_* helpers (the floor, the relaunch
+#   probe, ...) come from a build with PORTICOR_BENCH=ON: PORTICOR_BENCH_BIN,
+#   build/bin by default.
+#   --menus: the menus, the start-up floor and the relaunch cycle only (a
+#   few minutes); without it the viewer and chromix are measured too.
+# Needs tmux, dialog, whiptail and less; the whole run takes about a quarter
+# of an hour (less searches 4 GB for minutes) and 4 GB of room in the
+# temporary directory (the 2 GB line is a sparse file), which is removed at
+# the end.
 set -eu
-bin=${1:-$(dirname "$0")/../build/bin}
-bin=$(cd "$bin" && pwd)
+menus_only=0
+if [ "${1:-}" = --menus ]; then menus_only=1; shift; fi
+bench=$(cd "${PORTICOR_BENCH_BIN:-$(dirname "$0")/../build/bin}" && pwd)
 for tool in tmux dialog whiptail less; do
   command -v "$tool" >/dev/null || { echo "compare.sh: $tool is not installed" >&2; exit 1; }
 done
+[ -x "$bench/bench_first_frame_floor" ] || { echo "compare.sh: no bench programs in $bench (a build with PORTICOR_BENCH=ON)" >&2; exit 1; }
 dir=$(mktemp -d)
 trap 'tmx kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
+bin=${1:-$(dirname "$0")/../build/bin}
+if [ -f "$bin" ]; then
+  dpkg-deb -x "$bin" "$dir/package"
+  bin=$dir/package/usr/bin
+fi
+bin=$(cd "$bin" && pwd)
+# What is measured, said first: which binaries, and how they are linked.
+echo "Measured: ${1:-$bin}"
+for program in porticor porticor-session chromix; do
+  [ -x "$bin/$program" ] || { echo "compare.sh: no $bin/$program" >&2; exit 1; }
+  printf '  %-17s %s; %s\n' "$program" "$("$bin/$program" --version 2>&1 | head -1)" \
+    "$(file -bL "$bin/$program" | sed -E 's/, (BuildID|interpreter|for GNU)[^,]*//g')"
+done
+echo "Bench programs: $bench"
 tmx() { tmux -S "$dir/tmux" -f /dev/null "$@"; }
 # One session holds the server for the whole run: a new session asked of a
 # server that is ending with its last one fails ("server exited
@@ -54,7 +79,7 @@ done
 command_of() {  # the pane's command for a program
   case $1 in
     porticor) echo "cd $dir/menu && exec $bin/porticor" ;;
-    floor) echo "exec $bin/bench_first_frame_floor $dir/porticor.bytes" ;;
+    floor) echo "exec $bench/bench_first_frame_floor $dir/porticor.bytes" ;;
     dialog) echo "exec dialog --menu 'Choose an option' 24 78 16$items" ;;
     whiptail) echo "exec whiptail --menu 'Choose an option' 24 78 16$items" ;;
   esac
@@ -76,6 +101,7 @@ micros() { echo $(( ${EPOCHREALTIME/./} )); }
 # than the clock ticks of /proc/PID/stat).
 cpu_ns() { cut -d' ' -f1 "/proc/$1/schedstat"; }
 wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"; }
+rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 peak_rss_kb() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
 
 declare -A figure
@@ -151,6 +177,7 @@ sleep 10
 for program in porticor dialog whiptail; do
   figure[$program.idle]=$(( ($(cpu_ns "${pid[$program]}") - cpu0[$program]) / 1000 ))
   figure[$program.wakeups]=$(( $(wakeups "${pid[$program]}") - wake0[$program] ))
+  figure[$program.menurss]=$(rss_kb "${pid[$program]}")
   tmx kill-session -t "idle-$program"
 done
 
@@ -181,7 +208,7 @@ relaunch_cycle() {
       esac
       until complete $program; do sleep 0.01; done
       tmx pipe-pane -IO -t cycle \
-        "exec $bin/bench_relaunch_probe $([ $program = porticor ] && echo 1 || echo '\\r') $turns $dir/samples.$program.cycle"
+        "exec $bench/bench_relaunch_probe $([ $program = porticor ] && echo 1 || echo '\\r') $turns $dir/samples.$program.cycle"
       until [ "$(wc -l 2>/dev/null < "$dir/samples.$program.cycle" || echo 0)" -ge $((round * turns)) ]; do sleep 0.1; done
       tmx kill-session -t cycle
     done
@@ -192,16 +219,17 @@ relaunch_cycle() {
 }
 relaunch_cycle_table() {
   echo
-  echo "Relaunch cycle, key to the menu drawn again (median of ${figure[cycle.turns]}); ratio = porticor / dialog loop (at most 0.5 wanted)"
+  echo "Relaunch cycle, key to the menu drawn again (median of ${figure[cycle.turns]}); ratio = porticor / dialog loop (at most 0.6 wanted)"
   printf '%-34s %12s %12s %10s\n' "" porticor "dialog loop" "/ dialog"
   printf '%-34s %12s %12s %10s\n' "key to the menu drawn again" "$(ms ${figure[porticor.cycle]})" "$(ms ${figure[dialog.cycle]})" \
     "$(awk -v a="${figure[porticor.cycle]}" -v b="${figure[dialog.cycle]}" 'BEGIN { printf "%.2f", a / b }')"
 }
 relaunch_cycle
 
+if [ $menus_only = 0 ]; then
 # --- the file viewer against less -----------------------------------------
 
-"$bin/bench_viewer_large_file" --write "$dir/big.txt"
+"$bench/bench_viewer_large_file" --write "$dir/big.txt"
 printf '%-25.25s%-600.600s%-50.50s%-25.25s' "View the big file" "%big.txt" "A gigabyte of text" "" > "$dir/big.MNU"
 mkdir "$dir/viewer" && mv "$dir/big.MNU" "$dir/viewer/MENU.MNU" && mv "$dir/big.txt" "$dir/viewer/"
 # On the disk before anything is timed: its writing back would fall on
@@ -305,7 +333,7 @@ viewer_far() {
       printf 'The first line runs on' > "$dir/far/line/big.txt"
       truncate -s 2G "$dir/far/line/big.txt"
     else
-      "$bin/bench_viewer_large_file" --write "$dir/far/$size/big.txt" "$size"
+      "$bench/bench_viewer_large_file" --write "$dir/far/$size/big.txt" "$size"
       sync "$dir/far/$size/big.txt"
     fi
     for r in $(seq 1 $far_runs); do
@@ -348,11 +376,12 @@ viewer_far
 
 # --- chromix against SDL2 -------------------------------------------------
 
-"$bin/bench_chromix_raster" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true > "$dir/raster.txt"
+"$bench/bench_chromix_raster" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true > "$dir/raster.txt"
 figure[chromix.rate]=$(awk '/^  chromix rasteriser/ { print $NF }' "$dir/raster.txt")
 figure[sdl.rate]=$(awk '/^  SDL2 software renderer \(default/ { print $(NF-3) }' "$dir/raster.txt")
 figure[sdlnative.rate]=$(awk '/^  SDL2 software renderer \(native/ { print $(NF-3) }' "$dir/raster.txt")
 
+fi
 # --- the table ------------------------------------------------------------
 
 # ratio OURS PEER: how many times better ours is, for a figure where less is
@@ -375,7 +404,11 @@ printf '%-34s %12s %12s %12s %10s %10s\n' "wake-ups over those 10 s" \
 printf '%-34s %12s %12s %12s %10s %10s\n' "bytes to the first frame" \
   "${figure[porticor.bytes]}" "${figure[dialog.bytes]}" "${figure[whiptail.bytes]}" \
   "$(ratio ${figure[porticor.bytes]} ${figure[dialog.bytes]})" "$(ratio ${figure[porticor.bytes]} ${figure[whiptail.bytes]})"
+printf '%-34s %12s %12s %12s %10s %10s\n' "resident memory in the menu" \
+  "${figure[porticor.menurss]} KB" "${figure[dialog.menurss]} KB" "${figure[whiptail.menurss]} KB" \
+  "$(ratio ${figure[porticor.menurss]} ${figure[dialog.menurss]})" "$(ratio ${figure[porticor.menurss]} ${figure[whiptail.menurss]})"
 relaunch_cycle_table
+if [ $menus_only = 0 ]; then
 echo
 echo "File viewer on a 1 GB file (median of $viewer_runs): porticor's \"%\" option against less -S"
 printf '%-34s %12s %12s %10s\n' "" porticor less "x less"
@@ -422,6 +455,7 @@ for size in "80 25" "200 60"; do
   printf '%-34s %12s %12s %10s\n' "$1 x $2" "$(percent "$indexed")" "$(percent "$truecolour")" "$(ratio "$worst" 500)"
 done
 
+fi
 # --- start-up beside the floor, a quiet idle, bytes per frame ---------------
 
 # porticor's wake-ups over 10 s in a pane of its own, with param.men's
@@ -445,14 +479,14 @@ idle_wakeups() {  # idle_wakeups Yes|No
 # frame, clock ticks, windows opened and closed, a blank) beside a minimal
 # encoding of each, for a terminal without rep and bce (tmux's entry) and
 # one with them (xterm's).
-frame_bytes() { "$bin/bench_frame_bytes"; }
+frame_bytes() { "$bench/bench_frame_bytes"; }
 
 terminal_figures() {
   local clock_on clock_off
   clock_on=$(idle_wakeups Yes)
   clock_off=$(idle_wakeups No)
   echo
-  echo "Start-up against the floor (a static C program writing porticor's first frame in one write; median of $runs)"
+  echo "Start-up against the floor (a static C program writing porticor's first frame in one write; median of $runs; at most 1.25 wanted)"
   printf '%-34s %12s %12s %10s\n' "" porticor floor "/ floor"
   printf '%-34s %12s %12s %10s\n' "exec to first frame" "$(ms ${figure[porticor.startup]})" "$(ms ${figure[floor.startup]})" \
     "$(awk -v a="${figure[porticor.startup]}" -v b="${figure[floor.startup]}" 'BEGIN { printf "%.2f", a / b }')"

@@ -12,12 +12,12 @@
 namespace codec {
 
 HostEncoding localeEncoding() {
-  // The environment's locale is made the program's for a moment and the
-  // program's own put back. (A statically linked program's newlocale does
-  // not find the locale that setlocale does.)
-  const std::string own = ::setlocale(LC_CTYPE, nullptr);
-  const bool utf8 = ::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
-  ::setlocale(LC_CTYPE, own.c_str());
+  // The codeset of the environment's locale (LC_ALL, LC_CTYPE, LANG), read
+  // from a locale object of its own: the program's locale stays as it is.
+  const locale_t environment = ::newlocale(LC_CTYPE_MASK, "", locale_t{});
+  if (!environment) return HostEncoding::Bytes;
+  const bool utf8 = std::strcmp(::nl_langinfo_l(CODESET, environment), "UTF-8") == 0;
+  ::freelocale(environment);
   return utf8 ? HostEncoding::Utf8 : HostEncoding::Bytes;
 }
 

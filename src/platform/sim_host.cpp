@@ -91,15 +91,15 @@ SimHost& SimHost::after(double seconds) {
   return *this;
 }
 
-void SimHost::schedule(std::function<void(VirtualPc&)> action, bool isKey) {
-  Event e{cursor_, std::move(action), isKey};
+void SimHost::schedule(std::function<void(VirtualPc&)> action, Kind kind) {
+  Event e{cursor_, std::move(action), kind};
   auto pos = std::upper_bound(events_.begin() + static_cast<long>(nextEvent_), events_.end(), e.when,
                               [](int64_t when, const Event& ev) { return when < ev.when; });
   events_.insert(pos, std::move(e));
 }
 
 SimHost& SimHost::key(const KeyStroke& stroke) {
-  schedule([stroke](VirtualPc& pc) { pc.typeKey(stroke); }, true);
+  schedule([stroke](VirtualPc& pc) { pc.typeKey(stroke); }, Kind::Key);
   return *this;
 }
 
@@ -109,12 +109,12 @@ SimHost& SimHost::type(const std::string& text) {
 }
 
 SimHost& SimHost::mouseTo(int row, int col) {
-  schedule([row, col](VirtualPc& pc) { pc.mouse().hostMove(row, col); }, false);
+  schedule([row, col](VirtualPc& pc) { pc.mouse().hostMove(row, col); }, Kind::Mouse);
   return *this;
 }
 
 SimHost& SimHost::buttons(int bits) {
-  schedule([bits](VirtualPc& pc) { pc.mouse().hostButtons(bits); }, false);
+  schedule([bits](VirtualPc& pc) { pc.mouse().hostButtons(bits); }, Kind::Mouse);
   return *this;
 }
 
@@ -127,8 +127,18 @@ SimHost& SimHost::click(int row, int col, int button) {
 }
 
 SimHost& SimHost::call(std::function<void(VirtualPc&)> action) {
-  schedule(std::move(action), false);
+  schedule(std::move(action), Kind::Check);
   return *this;
+}
+
+SimHost& SimHost::callIfReached(std::function<void(VirtualPc&)> action) {
+  schedule(std::move(action), Kind::CheckIfReached);
+  return *this;
+}
+
+int SimHost::checksNotRun() const {
+  return static_cast<int>(std::count_if(events_.begin() + static_cast<long>(nextEvent_), events_.end(),
+                                        [](const Event& e) { return e.kind == Kind::Check; }));
 }
 
 // Keys wait in the host's queue, in order, while the type-ahead buffer is
@@ -143,7 +153,7 @@ void SimHost::pollInput(VirtualPc& pc) {
   }
   while (nextEvent_ < events_.size() && events_[nextEvent_].when <= clock_) {
     // Moved out first: an action may add events to the script.
-    const bool isKey = events_[nextEvent_].isKey;
+    const bool isKey = events_[nextEvent_].kind == Kind::Key;
     auto action = std::move(events_[nextEvent_++].action);
     if (isKey && (!heldKeys_.empty() || !room())) heldKeys_.push_back(std::move(action));
     else action(pc);

@@ -54,8 +54,14 @@ class SimHost : public Host {
   SimHost& buttons(int bits);
   // Moves to the cell, presses the button, releases it a tenth of a second later.
   SimHost& click(int row, int col, int button = 1);
-  // Runs arbitrary code against the PC at the cursor time.
+  // Runs arbitrary code against the PC at the cursor time: a check the run
+  // is to reach. One the run never reached (the program ended first) is
+  // counted by checksNotRun().
   SimHost& call(std::function<void(class VirtualPc&)> action);
+  // The same for code the run may end before, which then does not run.
+  SimHost& callIfReached(std::function<void(class VirtualPc&)> action);
+  // The checks scheduled with call() that have not run yet.
+  int checksNotRun() const;
   // The run gives up (SimTimeLimitReached) when virtual time passes this
   // many seconds after the start; by default ten minutes after the last event.
   void setTimeLimit(double secondsFromStart) { limit_ = startMicros_ + toMicros(secondsFromStart); }
@@ -103,10 +109,12 @@ class SimHost : public Host {
   int injectedFault(FileOp op, const std::string& hostPath) override;
 
  private:
+  // Keys wait for room in the buffer; checks are counted until they run.
+  enum class Kind { Key, Mouse, Check, CheckIfReached };
   struct Event {
     int64_t when;
     std::function<void(VirtualPc&)> action;
-    bool isKey = false;
+    Kind kind;
   };
   struct Fault {
     FileOp op;
@@ -116,7 +124,7 @@ class SimHost : public Host {
     int after;
   };
   static int64_t toMicros(double seconds) { return static_cast<int64_t>(seconds * 1e6 + 0.5); }
-  void schedule(std::function<void(VirtualPc&)> action, bool isKey);
+  void schedule(std::function<void(VirtualPc&)> action, Kind kind);
   int64_t clock_;            // the script's time
   int64_t clockSetBy_ = 0;   // what setDate and setTime added to the machine's clock
   int64_t startMicros_;

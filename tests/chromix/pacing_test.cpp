@@ -16,11 +16,6 @@ using Clock = Pacer::Clock;
 using std::chrono::duration;
 using std::chrono::milliseconds;
 
-TEST(ChromixPacing, HalfASecondAPattern) {
-  EXPECT_EQ(SecondsPerPattern, 0.5);
-  EXPECT_EQ(LinesPerSecond, 7200.0);
-}
-
 // Frames and their deadlines over one pattern at a refresh rate.
 struct PatternRun {
   int frames = 0;
@@ -48,26 +43,28 @@ PatternRun pattern(double hz) {
   return run;
 }
 
-TEST(ChromixPacing, SixtyHertzShows120LinesAFrame) {
-  const PatternRun run = pattern(60);
-  EXPECT_EQ(run.frames, 30);
-  EXPECT_EQ(run.linesPerFrame, std::set<int>{120});
-  EXPECT_NEAR(run.seconds, 0.5, 0.001);
-}
-
-TEST(ChromixPacing, OtherRatesKeepTheSameSpeed) {
-  for (double hz : {50.0, 59.94, 75.0, 144.0}) {
-    const PatternRun run = pattern(hz);
-    EXPECT_NEAR(run.seconds, 0.5, 1.0 / hz) << hz;
-    for (int lines : run.linesPerFrame) EXPECT_NEAR(lines, 7200.0 / hz, 1.0) << hz;
+// A rate the display does not tell (0) or cannot have is taken for 60 Hz.
+TEST(ChromixPacing, APatternTakesHalfASecondInEqualFrames) {
+  struct Case { double hz; int frames; int lines; double seconds; };
+  // At 75 Hz the last 48 lines wait for a frame of the next pattern.
+  for (const Case c : {Case{60, 30, 120, 0.5}, Case{50, 25, 144, 0.5}, Case{75, 37, 96, 37 / 75.0},
+                       Case{0, 30, 120, 0.5}, Case{5000, 30, 120, 0.5}}) {
+    const PatternRun run = pattern(c.hz);
+    EXPECT_EQ(run.frames, c.frames) << c.hz;
+    EXPECT_EQ(run.linesPerFrame, std::set<int>{c.lines}) << c.hz;
+    EXPECT_NEAR(run.seconds, c.seconds, 0.001) << c.hz;
   }
-  EXPECT_EQ(pattern(75).linesPerFrame, std::set<int>{96});
 }
 
-TEST(ChromixPacing, UnknownRateMeansSixty) {
-  Pacer pacer;
-  pacer.start(0, Clock::time_point{});
-  EXPECT_EQ(pacer.linesPerFrame(), 120.0);
+// Rates that do not divide the lines evenly: 120.12 and 50 lines a frame.
+TEST(ChromixPacing, OtherRatesKeepTheSameSpeed) {
+  struct Case { double hz; int fewest, most; };
+  for (const Case c : {Case{59.94, 120, 121}, Case{144, 50, 50}}) {
+    const PatternRun run = pattern(c.hz);
+    EXPECT_NEAR(run.seconds, 0.5, 1.0 / c.hz) << c.hz;
+    EXPECT_EQ(*run.linesPerFrame.begin(), c.fewest) << c.hz;
+    EXPECT_EQ(*run.linesPerFrame.rbegin(), c.most) << c.hz;
+  }
 }
 
 TEST(ChromixPacing, FallingBehindRestartsTheDeadlines) {

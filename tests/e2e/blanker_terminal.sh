@@ -6,7 +6,6 @@
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
 
 record "Leave" "exit" "Ends the session" > "$dir/MENU.MNU"
 # param.men: the defaults with RebootLock "Yes".
@@ -21,19 +20,6 @@ stty sane
 EOF
 chmod +x "$dir/waitkey.sh"
 
-# The shell of this test's own pane (its shell, then the session, then porticor):
-# other tests' shells run on the same machine.
-descendants() {  # descendants PID: every process below it
-  local child
-  for child in $(pgrep -P "$1"); do echo "$child"; descendants "$child"; done
-}
-shell_pid() {
-  local p
-  for p in $(descendants "$(T display-message -p '#{pane_pid}')"); do
-    [ "$(ps -o comm= -p "$p")" = porticor ] && { echo "$p"; return; }
-  done
-}
-
 T -f /dev/null new-session -d -x 80 -y 25 "env PS1='prompt\$ ' LANG=C.UTF-8 sh"
 T send-keys "$bin/porticor-session $dir" Enter
 wait_for "Porticor 4.7" || fail "no menu screen"
@@ -44,21 +30,26 @@ wait_for "( Blank Screen Options! )" || fail "no options window"
 T send-keys Enter
 wait_for "Blank Message: [Press any key" || fail "no prompt box with the message"
 T send-keys "Back soon" C-End Enter
-wait_for "Back soon" || fail "no message blank"
-sleep 0.3
-first=$(T capture-pane -p | grep -n "Back soon" | cut -d: -f1)
-sleep 1.2
-second=$(T capture-pane -p | grep -n "Back soon" | cut -d: -f1)
-[ "$second" -gt "$first" ] || fail "the message did not move ($first, $second)"
-[ "$(T capture-pane -p | grep -c .)" = 1 ] || fail "more than the message on the blank screen"
+# The blank: the message alone on the screen, a row lower each time it moves.
+message_row() {
+  local screen
+  screen=$(T capture-pane -p)
+  [ "$(printf '%s\n' "$screen" | grep -c .)" = 1 ] && printf '%s\n' "$screen" | grep -n "Back soon" | cut -d: -f1
+}
+moved() { row=$(message_row) && [ "$row" != "$first" ]; }
+wait_until message_row >/dev/null || fail "no message blank"
+first=$(message_row)
+wait_until moved || fail "the message did not move from row $first"
+[ "$row" -gt "$first" ] || fail "the message did not move down ($first, $row)"
 
-# Ctrl+Alt+Del is swallowed: the same shell, the blank goes on.
-pid=$(shell_pid)
+# Ctrl+Alt+Del is swallowed: the blank goes on (the message moves again) in
+# the same shell.
+pid=$(pane_pids "$bin/porticor")
 [ -n "$pid" ] || fail "no porticor below the pane"
+first=$(message_row)
 T send-keys C-M-Delete
-sleep 0.5
-[ "$(shell_pid)" = "$pid" ] || fail "Ctrl+Alt+Del restarted the shell during the blank"
-wait_for "Back soon" || fail "the blank ended on Ctrl+Alt+Del"
+wait_until moved || fail "the blank ended on Ctrl+Alt+Del"
+[ "$(pane_pids "$bin/porticor")" = "$pid" ] || fail "Ctrl+Alt+Del restarted the shell during the blank"
 
 T send-keys x
 wait_for "Porticor 4.7" || fail "the key did not end the blank"

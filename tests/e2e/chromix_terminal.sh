@@ -18,7 +18,7 @@ fail() {
   exit 1
 }
 [ -x "$chromix" ] || fail "no $chromix"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (scripts/packages.txt installs it)"; exit 0; }
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (scripts/packages.txt installs it)"; exit 77; }
 
 server="chromix-e2e-$$"
 work=$(mktemp -d)
@@ -76,6 +76,21 @@ check_given_back() {
 
 wait_for '$' 50 || fail "no shell prompt"
 
+# ascii_only FILE END: once what the pane received, piped to FILE, reaches
+# the text END that the shell printed after chromix, the pipe is closed;
+# true when FILE holds chromix's drawing (its escape sequences) and no byte
+# outside ASCII.
+ascii_only() {
+  for _ in $(seq 100); do
+    grep -q "$2" "$1" 2>/dev/null && break
+    sleep 0.1
+  done
+  t pipe-pane -t chromix
+  grep -q "$2" "$1" || fail "the pane's bytes did not reach $1"
+  grep -q $'\e\\[[0-9;]*m' "$1" || fail "no drawing in the pane's bytes in $1"
+  ! LC_ALL=C grep -q $'[\x80-\xff]' "$1"
+}
+
 # 1. 24-bit colour, ended by a key.
 t send-keys -t chromix "echo before-truecolor" Enter
 wait_for "before-truecolor" || fail "the shell did not echo"
@@ -121,8 +136,7 @@ sleep 0.3
 screen | grep -q '[▀▄█]' && fail "half-blocks drawn in the C locale"
 t send-keys -t chromix x
 check_given_back before-c-locale c-rc=0
-t pipe-pane -t chromix
-LC_ALL=C grep -q $'[\x80-\xff]' "$bytes" && fail "bytes outside ASCII sent in the C locale"
+ascii_only "$bytes" c-rc=0 || fail "bytes outside ASCII sent in the C locale"
 echo "ok: the C locale gets coloured blanks, no byte outside ASCII"
 
 t send-keys -t chromix "clear; echo before-c-mono" Enter
@@ -133,8 +147,7 @@ wait_for_cells '["_]' || fail "no ASCII look-alikes in the C locale without colo
 wait_for_cells $'\e\\[7m ' || fail "no full cells in reverse video"
 t send-keys -t chromix x
 check_given_back before-c-mono c-mono-rc=0
-t pipe-pane -t chromix
-LC_ALL=C grep -q $'[\x80-\xff]' "$bytes" && fail "bytes outside ASCII sent in the C locale without colour"
+ascii_only "$bytes" c-mono-rc=0 || fail "bytes outside ASCII sent in the C locale without colour"
 echo "ok: the C locale without colour gets ASCII look-alikes and reverse video"
 
 # 3. SIGTERM: the terminal is given back too.

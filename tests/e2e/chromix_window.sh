@@ -11,7 +11,7 @@ chromix="$bin/chromix"
 fail() { echo "FAIL: $*"; exit 1; }
 [ -x "$chromix" ] || fail "no $chromix"
 for tool in Xvfb xdotool import compare; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (scripts/packages.txt installs it)"; exit 0; }
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (scripts/packages.txt installs it)"; exit 77; }
 done
 # ImageMagick's own convert (a stand-in may come first on the PATH).
 convert=convert

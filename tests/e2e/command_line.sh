@@ -5,6 +5,7 @@
 # users may write before it needs the terminal.
 set -eu
 bin=$1
+no_tmux=yes
 source "$(dirname "$0")/lib/common.sh"
 
 out=$("$bin/porticor" --version </dev/null) || fail "porticor --version failed"

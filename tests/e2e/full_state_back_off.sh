@@ -6,15 +6,15 @@
 # nobody over a menu directory root owns.
 #
 # Needs root (to mount the small file system in a mount namespace of the
-# session's own, and to become nobody); skips cleanly without.
+# session's own, and to become nobody) and skips without. As root (under
+# CI) it must run: what it needs beyond root is on any system.
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
-[ "$(id -u)" = 0 ] || { echo "SKIP: not root: no file system to fill and no other user to become"; exit 77; }
+[ "$(id -u)" = 0 ] || skip "not root: no file system to fill and no other user to become"
 command -v setpriv >/dev/null && command -v unshare >/dev/null && id nobody >/dev/null 2>&1 ||
-  { echo "SKIP: no setpriv, unshare or user nobody"; exit 77; }
-unshare -m true 2>/dev/null || { echo "SKIP: no mount namespace here"; exit 77; }
+  fail "no setpriv, unshare or user nobody"
+unshare -m true || fail "root cannot make a mount namespace"
 
 chmod 755 "$dir"
 mkdir -m 755 "$dir/bin" "$dir/menu" "$dir/state"

@@ -24,9 +24,9 @@ wait_for "Porticor 4.7" || fail "no menu screen"
 T send-keys 1
 wait_for "( Password Time! )" || fail "no password window"
 T send-keys -l "pa"
+wait_until row_shows 13 "Enter Password: \*\* " || fail "two stars for two letters: $(row 13)"
 T send-keys BSpace
-sleep 0.3
-row 13 | grep -q "Enter Password: \* " || fail "one star after Backspace: $(row 13)"
+wait_until row_shows 13 "Enter Password: \* " || fail "one star after Backspace: $(row 13)"
 [ "$(T display -p '#{cursor_flag} #{cursor_x} #{cursor_y}')" = "1 38 12" ] || fail "cursor: $(T display -p '#{cursor_flag} #{cursor_x} #{cursor_y}')"
 T send-keys -l "x"
 T send-keys Enter
@@ -37,9 +37,10 @@ wait_gone "( Password Time! )" || fail "the gate stayed"
 click 9 20 0
 wait_for "( Options! )" || fail "no sub-menu window"
 row 23 | grep -q "Needs the general password" || fail "description of the first sub-option"
-T send-keys Down Down Down Down
-sleep 0.3
-row 23 | grep -q "Copies the disk" || fail "Down wraps to the second: $(row 23)"
+for description in "Copies the disk" "Writes text" "Needs the general password" "Copies the disk"; do
+  T send-keys Down
+  wait_until row_shows 23 "$description" || fail "Down to \"$description\" (the last wraps to the first): $(row 23)"
+done
 # A refused sub-option password comes back to the window.
 T send-keys s
 wait_for "( Password Time! )" || fail "no gate for +Secret"
@@ -57,7 +58,7 @@ wait_gone "( Options! )" || fail "the right click left the window open"
 click 20 70 2
 wait_for "( Alt Key Mouse Menu! )" || fail "no mouse menu"
 row 16 | grep -q "Cancel" || fail "line 7: $(row 16)"
-sleep 0.5  # the menu waits five ticks before it reads the mouse
+sleep 0.5  # past the five ticks (0.27 s) the menu waits, once drawn, before it reads the mouse
 click 16 30 0
 wait_gone "( Alt Key Mouse Menu! )" || fail "Cancel left the mouse menu open"
 click 20 70 2

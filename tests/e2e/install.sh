@@ -4,6 +4,7 @@
 # without a warning, and the installed porticor-session finding porticor
 # and chromix next to itself with nothing of the build on PATH.
 set -eu
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (scripts/packages.txt installs it)"; exit 77; }
 bin=$(cd "$1" && pwd)
 build=$(dirname "$bin")
 dir=$(mktemp -d)
@@ -51,13 +52,9 @@ done
 
 # The installed session, with only the system's directories on PATH: its one
 # option notes where chromix is found, then ends the session.
-record() {
-  printf '%-25.25s' "$1"
-  printf '%-60.60s' "command -v chromix > found.txt" "exit"
-  printf '%480s%-50.50s%-25.25s' "" "Notes chromix and leaves" ""
-}
+source "$(dirname "$0")/lib/menu_record.sh"
 mkdir "$dir/menu"
-record "Find chromix" > "$dir/menu/MENU.MNU"
+record "Find chromix" $'command -v chromix > found.txt\nexit' "Notes chromix and leaves" > "$dir/menu/MENU.MNU"
 T new-session -d -x 80 -y 25 \
   "env PATH=/usr/bin:/bin $prefix/bin/porticor-session $dir/menu; echo session-ended > $dir/ended; sleep 30"
 shown() {

@@ -10,14 +10,14 @@
 #    machine reads while the test waits): End or a search, then Esc, and
 #    the viewer answers (and the shell is idle after).
 #
-# Needs root (to own the menu and to become nobody); skips cleanly without.
+# Needs root (to own the menu and to become nobody) and skips without. As
+# root (under CI) it must run: setpriv and the user nobody are on any system.
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
-[ "$(id -u)" = 0 ] || { echo "SKIP: not root: no root-owned menu and no other user to become"; exit 77; }
-command -v setpriv >/dev/null 2>&1 || { echo "SKIP: no setpriv"; exit 77; }
-uid=$(id -u nobody 2>/dev/null) || { echo "SKIP: no user nobody"; exit 77; }
+[ "$(id -u)" = 0 ] || skip "not root: no root-owned menu and no other user to become"
+command -v setpriv >/dev/null 2>&1 || fail "no setpriv"
+uid=$(id -u nobody 2>/dev/null) || fail "no user nobody"
 gid=$(id -g nobody)
 
 chmod 755 "$dir"
@@ -38,8 +38,11 @@ printf 'The first line runs on' > "$menu/long.txt"
 truncate -s 1T "$menu/long.txt" 2>/dev/null || truncate -s 2G "$menu/long.txt"
 chmod 644 "$menu"/*
 
-start_session() {  # start_session [--kiosk]: the session as nobody
+sessions=0
+start_session() {  # start_session [--kiosk]: the session as nobody, in a server of its own
   T kill-server 2>/dev/null || true
+  sessions=$((sessions + 1))
+  sock=$dir/tmux-$sessions.sock  # the last server may still be ending
   T -f /dev/null new-session -d -x 80 -y 25 \
     "env -i HOME=$home TERM=xterm-256color LANG=C.UTF-8 PATH=/usr/bin:/bin \
      setpriv --reuid=$uid --regid=$gid --clear-groups $dir/bin/porticor-session $* $menu; \

@@ -8,14 +8,14 @@
 # Each hostile input would create a marker file in the user's home if it
 # ran; none may appear, and the menu must be back after each.
 #
-# Needs root (to own the menu and to become nobody); skips cleanly without.
+# Needs root (to own the menu and to become nobody) and skips without. As
+# root (under CI) it must run: setpriv and the user nobody are on any system.
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
-[ "$(id -u)" = 0 ] || { echo "SKIP: not root: no root-owned menu and no other user to become"; exit 0; }
-command -v setpriv >/dev/null 2>&1 || { echo "SKIP: no setpriv"; exit 0; }
-uid=$(id -u nobody 2>/dev/null) || { echo "SKIP: no user nobody"; exit 0; }
+[ "$(id -u)" = 0 ] || skip "not root: no root-owned menu and no other user to become"
+command -v setpriv >/dev/null 2>&1 || fail "no setpriv"
+uid=$(id -u nobody 2>/dev/null) || fail "no user nobody"
 gid=$(id -g nobody)
 
 chmod 755 "$dir"
@@ -29,18 +29,31 @@ chown "$uid:$gid" "$home" "$dir/tmp"
 menu=$dir/menu
 mkdir -m 755 "$menu"
 {
-  record_lines "Echo words" "Echoes what you type" "" '*echo'
-  record_lines "Copy a file" "Copies the file you pick" "" '*cat > ~/picked.txt'
-  record_lines "Wait" "Waits, then marks" "" 'sleep 30' 'cd' 'touch PWNED-after-interrupt'
-  record_lines "View the menu file" "Views MENU.MNU" "" '%MENU.MNU'
-  record_lines "+Admin" "Needs a password" "hunter2" 'true'
-  record_lines "Nothing" "Does nothing" "" 'true'
+  record "Echo words" '*echo' "Echoes what you type"
+  record "Copy a file" '*cat > ~/picked.txt' "Copies the file you pick"
+  record "Wait" $'sleep 30\ncd\ntouch PWNED-after-interrupt' "Waits, then marks"
+  record "View the menu file" '%MENU.MNU' "Views MENU.MNU"
+  record "+Admin" 'true' "Needs a password" "hunter2"
+  record "Nothing" 'true' "Does nothing"
 } > "$menu/MENU.MNU"
 # A file whose name is shell code; it holds a word of its own.
 printf 'picked-file-contents\n' > "$menu/\$(cd;touch PWNED-picked)"
 chmod 644 "$menu"/*
 empty=$dir/empty
 mkdir -m 755 "$empty"
+# The same menu with a blank program of the author's.
+blanking=$dir/blanking
+mkdir -m 755 "$blanking"
+cp "$menu/MENU.MNU" "$blanking/"
+settings=(MENU "" "LPT1:" Plain None Yes "MM/DD/YYYY" "12 hr." No No Yes Yes 300 "Press any key" "true" Program No No)
+printf '%s\r\n' "${settings[@]}" > "$blanking/param.men"
+chmod 644 "$blanking"/*
+# What a user could leave for a session that honoured the variables of the
+# environment it was started with: keys typed ahead, a command interpreter.
+printf 'cd;touch PWNED-typeahead\n' > "$home/typeahead"
+printf '#!/bin/sh\ncd;touch PWNED-interpreter\n' > "$home/interpreter"
+chmod 755 "$home/interpreter"
+chown "$uid:$gid" "$home/typeahead" "$home/interpreter"
 touch "$dir/set-up"
 
 failures=0
@@ -62,16 +75,20 @@ route() {  # route NAME [MENU-DIRECTORY]: check_NAME in a fresh session
 }
 
 sessions=0
+inherited=  # variables of the environment a route's session starts with
 start_session() {  # start_session MENU-DIRECTORY: the session as nobody, in a server of its own
   T kill-server 2>/dev/null || true
   sessions=$((sessions + 1))
   sock=$dir/tmux-$sessions.sock
   T -f /dev/null new-session -d -x 80 -y 25 \
-    "env -i HOME=$home TMPDIR=$dir/tmp TERM=xterm-256color LANG=C.UTF-8 PATH=/usr/bin:/bin \
+    "env -i HOME=$home TMPDIR=$dir/tmp TERM=xterm-256color LANG=C.UTF-8 PATH=/usr/bin:/bin $inherited \
      setpriv --reuid=$uid --regid=$gid --clear-groups $dir/bin/porticor-session --kiosk $1; \
      echo SESSION-ENDED; sleep 60"
 }
 menu_back() { wait_for "Porticor 4.7" && wait_for "1  Echo words"; }
+# The menu's process; after a key that ends it, the session starts another.
+shell_pid() { pane_pids "$dir/bin/porticor --kiosk"; }
+restarted() { local now; now=$(shell_pid); [ -n "$now" ] && [ "$now" != "$1" ]; }  # restarted OLD-PID
 
 check_typed_argument() {
   T send-keys 1
@@ -90,7 +107,7 @@ check_picked_name() {
   T send-keys C-End '$*' Enter
   wait_for "file(s) found" || return 1
   T send-keys Enter
-  sleep 0.3
+  wait_gone "file(s) found" || return 1
   T send-keys Enter
   menu_back || return 1
   # cat copied the file's own words: it was given the name as one literal word.
@@ -99,16 +116,20 @@ check_picked_name() {
 }
 
 check_typeahead_with_enter() {
+  local pid
+  pid=$(shell_pid)
   T send-keys -l '6cd;touch PWNED-ahead'
   T send-keys Enter
-  sleep 1
+  wait_until restarted "$pid" || return 1
   menu_back || return 1
   ! T capture-pane -p | grep -q "touch PWNED"
 }
 
 check_typeahead_without_enter() {
+  local pid
+  pid=$(shell_pid)
   T send-keys -l '6cd;touch PWNED-partial'
-  sleep 1
+  wait_until restarted "$pid" || return 1
   menu_back || return 1
   # No prompt offers the partial line to be finished.
   ! T capture-pane -p | grep -q "touch PWNED" || return 1
@@ -120,10 +141,9 @@ check_blank_program_prompt() {
   T send-keys M-b
   wait_for "Run Program on Blank" || return 1
   T send-keys Down Enter
-  sleep 0.5
-  # No prompt box: the screen is black (no program is saved).
+  # No prompt box: the screen goes black (no program is saved).
+  wait_gone "Porticor 4.7" || return 1
   ! T capture-pane -p | grep -q "Blank Program:" || return 1
-  ! T capture-pane -p | grep -q "Porticor 4.7" || return 1
   T send-keys x
   menu_back
 }
@@ -145,22 +165,43 @@ check_viewer_on_the_menu_file() {
 
 interrupt_during_command() {  # interrupt_during_command KEY
   T send-keys 3
-  wait_gone "Porticor 4.7" || return 1
-  sleep 0.5
+  wait_running "sleep 30" || return 1
   T send-keys "$1"
   menu_back || return 1
-  sleep 0.5
   [ -z "$(ls "$home" | grep PWNED)" ]
 }
 check_ctrl_c_during_a_command() { interrupt_during_command C-c; }
 check_ctrl_backslash_during_a_command() { interrupt_during_command 'C-\'; }
 
+# A session started with the variables the session itself hands its
+# commands: it runs neither the keys of the file named, after a launch,
+# nor the interpreter named, for the author's blank program.
+check_inherited_variables() {
+  menu_back || return 1
+  local pid
+  pid=$(shell_pid)
+  T send-keys 6
+  wait_until restarted "$pid" || return 1
+  menu_back || return 1
+  T send-keys M-b
+  wait_for "Run Program on Blank" || return 1
+  pid=$(shell_pid)
+  T send-keys Enter   # line 2 is highlighted for the kind "Program"
+  wait_gone "Run Program on Blank" || return 1
+  menu_back || return 1
+  # The blank program ran in the same shell, which drew the menu anew.
+  [ "$(shell_pid)" = "$pid" ]
+}
+
 check_missing_menu() {
   wait_for "Please ask the administrator of this system to set it up." || return 1
   T capture-pane -p | grep -q "$empty" || return 1
+  local pid
+  pid=$(shell_pid)
   T send-keys y
-  sleep 1
-  # No installer ran: the message is back, and nothing of porsetup shows.
+  # No installer ran: the next shell shows the message, and nothing of
+  # porsetup shows.
+  wait_until restarted "$pid" || return 1
   wait_for "Please ask the administrator of this system to set it up." || return 1
   ! T capture-pane -p | grep -qi "porsetup"
 }
@@ -173,9 +214,12 @@ route blank_program_prompt
 route viewer_on_the_menu_file
 route ctrl_c_during_a_command
 route ctrl_backslash_during_a_command
+inherited="PORTICOR_TYPEAHEAD=$home/typeahead COMSPEC=$home/interpreter"
+route inherited_variables "$blanking"
+inherited=
 route missing_menu "$empty"
 
 # The shared menu was not written; what the shell wrote is the user's own.
-[ -z "$(find "$menu" "$empty" -newer "$dir/set-up")" ] || fail "the session wrote into the menu directory"
+[ -z "$(find "$menu" "$blanking" "$empty" -newer "$dir/set-up")" ] || fail "the session wrote into the menu directory"
 [ "$failures" = 0 ] || { echo "FAIL: $failures route(s)"; exit 1; }
 echo "PASS"

@@ -20,10 +20,10 @@
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
-[ "$(id -u)" = 0 ] || { echo "SKIP: not root: no root-owned menu and no other user to become"; exit 77; }
-command -v setpriv >/dev/null 2>&1 || { echo "SKIP: no setpriv"; exit 77; }
-uid=$(id -u nobody 2>/dev/null) || { echo "SKIP: no user nobody"; exit 77; }
+# As root (under CI) it must run: setpriv and the user nobody are on any system.
+[ "$(id -u)" = 0 ] || skip "not root: no root-owned menu and no other user to become"
+command -v setpriv >/dev/null 2>&1 || fail "no setpriv"
+uid=$(id -u nobody 2>/dev/null) || fail "no user nobody"
 gid=$(id -g nobody)
 
 chmod 755 "$dir"
@@ -37,8 +37,8 @@ prompt="printf '\\nPress Enter...'"
 menu=$dir/menu
 mkdir -m 755 "$menu"
 {
-  record_lines "Date" "Shows the date and waits" "" 'date' "$prompt" 'read answer' 'echo date-done >> ~/ran'
-  record_lines "Echo" "Echoes what you type" "" '*echo' "printf 'Echoed.'" 'read answer' 'echo echo-done >> ~/ran'
+  record "Date" "$(printf '%s\n' date "$prompt" 'read answer' 'echo date-done >> ~/ran')" "Shows the date and waits"
+  record "Echo" "$(printf '%s\n' '*echo' "printf 'Echoed.'" 'read answer' 'echo echo-done >> ~/ran')" "Echoes what you type"
 } > "$menu/MENU.MNU"
 chmod 644 "$menu/MENU.MNU"
 

@@ -6,7 +6,6 @@
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
 
 {
   record "Touch" "touch $dir/clicked" "Makes a file"

@@ -10,15 +10,17 @@
 # state lies in the user's state directory, or else in the login's runtime
 # directory.
 #
-# Needs root (for the namespace and to become nobody); skips without.
+# Needs root (for the namespace and to become nobody) and skips without. As
+# root (under CI) it must run: what it needs beyond root is on any system
+# that builds the project.
 set -eu
 bin=$(cd "$1" && pwd)
 top=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/lib/common.sh"
-[ "$(id -u)" = 0 ] || { echo "SKIP: not root: no namespace of the test's own and no user to become"; exit 77; }
-unshare --mount true 2>/dev/null || { echo "SKIP: no mount namespace"; exit 77; }
-command -v cc >/dev/null || { echo "SKIP: no C compiler for the planted library"; exit 77; }
-grep -q '^nobody:' /etc/passwd || { echo "SKIP: nobody is not in /etc/passwd"; exit 77; }
+[ "$(id -u)" = 0 ] || skip "not root: no namespace of the test's own and no user to become"
+unshare --mount true || fail "root cannot make a mount namespace"
+command -v cc >/dev/null || fail "no C compiler for the planted library"
+grep -q '^nobody:' /etc/passwd || fail "nobody is not in /etc/passwd"
 source "$(dirname "$0")/lib/login.sh"
 
 # The planted library, once as itself and once as a name-service module.

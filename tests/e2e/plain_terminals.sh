@@ -5,7 +5,6 @@
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
 
 record "Leave" "exit" "Ends the session" > "$dir/MENU.MNU"
 

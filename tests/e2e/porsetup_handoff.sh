@@ -6,7 +6,6 @@
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
 
 mkdir "$dir/menu"
 # The "editor" renames the first option, as a user would.
@@ -17,7 +16,7 @@ EOF2
 chmod +x "$dir/editor.sh"
 
 T -f /dev/null new-session -d -x 80 -y 25 "env PS1='prompt\$ ' LANG=C.UTF-8 VISUAL=$dir/editor.sh sh"
-T send-keys "$bin/porticor-session $dir/menu" Enter
+T send-keys "$bin/porticor-session $dir/menu; echo \"session ended with \$?\"" Enter
 wait_for "Run PORSETUP.EXE Now? (Y/N)" || fail "no installer prompt"
 T send-keys y
 wait_for "1  List this directory" || fail "the shell does not show the starter menu"
@@ -27,10 +26,8 @@ wait_for "4  End the session" || fail "no End the session option"
 T send-keys 3
 wait_for "1  Files here" || fail "the edited menu is not shown"
 
+# "End the session" ends it: the terminal's shell runs the rest of the line
+# (the line typed shows "$?", the status is printed as a number).
 T send-keys 4
-for i in $(seq 100); do
-  T capture-pane -p | grep -q "Porticor 4.7" || break
-  sleep 0.1
-done
-T capture-pane -p | grep -q "Porticor 4.7" && fail "the session did not end"
+wait_for "session ended with 0" || fail "the session did not end"
 echo "PASS"

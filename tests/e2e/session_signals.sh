@@ -9,8 +9,8 @@ bin=$1
 source "$(dirname "$0")/lib/common.sh"
 
 {
-  printf '%-25.25s%-60.60s%-60.60s%480s%-50.50s%-25.25s' "Wait" "sleep 30" "touch after.txt" "" "Waits" ""
-  printf '%-25.25s%-60.60s%-60.60s%480s%-50.50s%-25.25s' "Wait in a shell" "sh -c 'sleep 30; touch late.txt'" "touch after.txt" "" "Waits" ""
+  record "Wait" $'sleep 30\ntouch after.txt' "Waits"
+  record "Wait in a shell" $'sh -c \'sleep 30; touch late.txt\'\ntouch after.txt' "Waits"
 } > "$dir/MENU.MNU"
 # The blank program ignores the hangup.
 settings=(MENU "" "LPT1:" Plain None Yes "MM/DD/YYYY" "12 hr." No No Yes Yes 300 "Press any key"
@@ -36,14 +36,12 @@ hang_up() {
 T -f /dev/null new-session -d -x 80 -y 25 "$bin/porticor-session $dir"
 wait_for "Porticor 4.7" || fail "no menu screen"
 T send-keys 1
-wait_gone "Porticor 4.7" || fail "the waiting command did not start"
-sleep 0.3
+wait_running "sleep 30" || fail "the waiting command did not start"
 T send-keys 'C-\'
 wait_for "Porticor 4.7" || fail "the menu did not come back after Ctrl-\\"
 [ ! -e "$dir/after.txt" ] || fail "the commands after the stopped one ran"
 T send-keys 2
-wait_gone "Porticor 4.7" || fail "the second waiting command did not start"
-sleep 0.3
+wait_running "sleep 30" || fail "the second waiting command did not start"
 T send-keys 'C-\'
 wait_for "Porticor 4.7" || fail "the menu did not come back after a second Ctrl-\\"
 [ ! -e "$dir/after.txt" ] && [ ! -e "$dir/late.txt" ] || fail "the commands after the stopped one ran"

@@ -7,11 +7,10 @@
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
 
 as_user=
 if [ "$(id -u)" = 0 ]; then
-  command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || { echo "SKIP: no setpriv or no user nobody"; exit 77; }
+  command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || fail "no setpriv or no user nobody"
   as_user="setpriv --reuid=$(id -u nobody) --regid=$(id -g nobody) --clear-groups"
   chmod 755 "$dir"
 fi

@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib/common.sh"
   record "Write marker" "echo launched > marker.txt" "Writes marker.txt"
   record "Go somewhere" "cd sub" "Changes directory"
   record "Leave" "exit" "Ends the session"
-  printf '%-25.25s%-60.60s%-60.60s%480s%-50.50s%-25.25s' "Wait" "sleep 30" "touch after.txt" "" "Waits" ""
+  record "Wait" $'sleep 30\ntouch after.txt' "Waits"
 } > "$dir/MENU.MNU"
 mkdir "$dir/sub"
 
@@ -43,11 +43,14 @@ wait_for "Porticor 4.7" || fail "the menu did not come back"
 # shell starts there and finds no menu: the installer prompt shows.
 T send-keys 2
 wait_for "is not in current directory or is blank" || fail "no installer prompt in sub"
+# The installer prompt's "n" ends that shell; the session starts another,
+# which finds no menu either (the screen stays as it was).
+old=$(pane_pids "$bin/porticor")
+[ -n "$old" ] || fail "no porticor below the pane"
+restarted() { new=$(pane_pids "$bin/porticor") && [ -n "$new" ] && [ "$new" != "$old" ]; }
 T send-keys n
-wait_for "porticor" || true
-sleep 0.5
-# The installer prompt's "n" ends that shell; the session starts it again.
-wait_for "Run PORSETUP.EXE Now?" || fail "the session did not restart the shell"
+wait_until restarted || fail "the session did not restart the shell after n"
+wait_for "Run PORSETUP.EXE Now?" || fail "no installer prompt from the new shell"
 T kill-server
 
 # The session ends on "exit", and the terminal is given back.
@@ -59,15 +62,15 @@ wait_for "Porticor 4.7" || fail "no menu screen"
 # Ctrl-C in a command stops it and the rest of the option's commands; the
 # session goes on with the menu.
 T send-keys 4
-wait_gone "Porticor 4.7" || fail "the waiting command did not start"
-sleep 0.3
+wait_running "sleep 30" || fail "the waiting command did not start"
 T send-keys C-c
 wait_for "Porticor 4.7" || fail "the menu did not come back after Ctrl-C"
 [ ! -e "$dir/after.txt" ] || fail "the commands after the interrupted one ran"
 
 T send-keys 3
-wait_for "prompt\$" || fail "the session did not end"
-sleep 0.3
+# The terminal's shell prompts again, for a new command line.
+prompts() { T capture-pane -p | grep -q 'prompt\$ *$'; }
+wait_until prompts || fail "the session did not end"
 T capture-pane -p | grep -q "BEFORE-THE-SHELL" || fail "the terminal's earlier content did not come back"
 T capture-pane -p | grep -q "Porticor 4.7" && fail "the menu is still on the screen"
 [ "$(T display -p '#{alternate_on}')" = 0 ] || fail "alternate screen still on"

@@ -8,7 +8,6 @@
 set -u
 bin=$(cd "${1:?usage: terminal_faults.sh BINARY_DIRECTORY}" && pwd)
 source "$(dirname "$0")/lib/common.sh"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 0; }
 
 # Every check is counted; a failed one does not stop the others.
 passed=0

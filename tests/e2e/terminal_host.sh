@@ -9,6 +9,7 @@ set -u
 bin=$(cd "${1:?usage: terminal_host.sh BINARY_DIRECTORY}" && pwd)
 keyecho=$bin/keyecho
 [ -x "$keyecho" ] || { echo "FAIL: no $keyecho"; exit 1; }
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (scripts/packages.txt installs it)"; exit 77; }
 work=$(mktemp -d)
 runs=0
 socket=$work/tmux-$runs  # the server's socket lives in the work directory, removed at the end

@@ -12,7 +12,7 @@ export LC_ALL=C.UTF-8
 # The option's command writes each argument it gets to args.out, a line each.
 printf '%s\n' 'for a; do printf "[%s]\n" "$a"; done >> args.out' > "$dir/a"
 {
-  printf '%-25.25s%-60.60s%-60.60s%480s%-50.50s%-25.25s' "Typed" '*sh a "' '*sh a "' "" "Two additions" ""
+  record "Typed" $'*sh a "\n*sh a "' "Two additions"
   record "Picked" '*sh a "' "One addition"
 } > "$dir/MENU.MNU"
 for name in '$(touch PWNED)' café.txt Grüße.txt 日本語.txt; do printf 'in %s\n' "$name" > "$dir/$name"; done

@@ -31,12 +31,11 @@ wait_gone "( System Statistics! )" || fail "a click did not close the statistics
 T send-keys M-d
 wait_for "( Date and Time Entry )" || fail "no date and time entry"
 [ "$(cursor)" = "1 27 12" ] || fail "cursor on the date: $(cursor)"
+cursor_at() { [ "$(cursor)" = "$1" ]; }
 T send-keys Right Right
-sleep 0.3
-[ "$(cursor)" = "1 30 12" ] || fail "cursor past the separator: $(cursor)"
+wait_until cursor_at "1 30 12" || fail "cursor past the separator: $(cursor)"
 T send-keys Up
-sleep 0.3
-[ "$(cursor)" = "1 47 12" ] || fail "cursor on the time: $(cursor)"
+wait_until cursor_at "1 47 12" || fail "cursor on the time: $(cursor)"
 T send-keys Escape
 wait_gone "( Date and Time Entry )" || fail "Esc did not close the entry"
 [ "$(cursor | cut -c1)" = "0" ] || fail "the cursor stayed visible"
@@ -46,27 +45,30 @@ T send-keys 1
 wait_for "[ readme.txt ]" || fail "no viewer"
 row 7 | grep -q "Line 1   of the read-me xx " || fail "first line with its tab: $(row 7)"
 # A short press moves a line or two (the terminal decides when the release
-# arrives); holding the button repeats once a tick.
-topLine() { row 7 | sed 's/^ *║ Line \([0-9]*\).*/\1/'; }
+# arrives); holding the button repeats once a tick, until it is released.
+topLine() { row 7 | sed -n 's/^ *║ Line \([0-9]*\).*/\1/p'; }
+top_from() { local top; top=$(topLine); [ -n "$top" ] && [ "$top" -ge "$1" ]; }  # top_from LINE
+top_below() { local top; top=$(topLine); [ -n "$top" ] && [ "$top" -lt "$1" ]; }  # top_below LINE
 press 20 76 0 0.02
-sleep 0.3
-[ "$(topLine)" -ge 2 ] || fail "the down arrow: $(row 7)"
-press 20 76 0 1
-sleep 0.3
+wait_until top_from 2 || fail "the down arrow: $(row 7)"
+T send-keys -l $'\e[<0;76;20M'
+wait_until top_from 12 || fail "holding the down arrow does not repeat: $(row 7)"
+T send-keys -l $'\e[<0;76;20m'
+# Released, it stops: the top line stays put, short of the file's end (47).
+settled() { local a; a=$(topLine); sleep 0.3; [ "$(topLine)" = "$a" ]; }
+wait_until settled || fail "the viewer scrolls on after the release: $(row 7)"
 top=$(topLine)
-[ "$top" -ge 12 ] && [ "$top" -le 26 ] || fail "holding the down arrow for a second: line $top at the top"
-press 7 76 0 0.02
-sleep 0.3
-[ "$(topLine)" -lt "$top" ] || fail "the up arrow: $(row 7)"
-press 21 74 0 0.02
-sleep 0.3
-row 7 | grep -q "║ Line " && fail "the right arrow: $(row 7)"
+[ "$top" -lt 40 ] || fail "the release did not stop the scrolling: line $top at the top"
+# The viewer reads the button once a tick after an arrow: a press held
+# shorter may fall between two readings.
+press 7 76 0 0.1
+wait_until top_below "$top" || fail "the up arrow: $(row 7)"
+press 21 74 0 0.1
+wait_until not row_shows 7 "║ Line " || fail "the right arrow: $(row 7)"
 press 21 9 0 0.5
-sleep 0.3
-row 7 | grep -q "║ Line " || fail "the left arrow: $(row 7)"
+wait_until row_shows 7 "║ Line " || fail "the left arrow: $(row 7)"
 T send-keys NPage NPage NPage NPage NPage
-sleep 0.4
-row 20 | grep -q "Line 60 " || fail "PgDn to the end: $(row 20)"
+wait_until row_shows 20 "Line 60 " || fail "PgDn to the end: $(row 20)"
 T send-keys M-s
 wait_for "Push Alt-S to change the size of this window." || fail "no large window"
 row 2 | grep -q "^║ Line 1 " || fail "the large window from line 1: $(row 2)"

@@ -99,7 +99,10 @@ TEST(Faults, ABatchFileThatCannotBeWrittenIsReportedNothingRunsAndTheNextTryWork
       EXPECT_EQ(crlfSplit(s.dir.read("menu.log")).size(), 1u) << "no exit is logged";
     });
     s.host.at(3).type("\r");
-    s.host.at(4).call([&](platform::VirtualPc&) { EXPECT_TRUE(menuShown(s)) << s.dump(); });
+    s.host.at(4).call([&](platform::VirtualPc&) {
+      EXPECT_TRUE(menuShown(s)) << s.dump();
+      EXPECT_EQ(s.row(7, 17, 6), "Option");
+    });
     s.host.at(5).type("1");
     EXPECT_EQ(s.run(), 0);
     EXPECT_EQ(s.dir.read("doit.bat"), "echo off\r\nfirst\r\nsecond\r\n");

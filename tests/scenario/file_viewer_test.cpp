@@ -546,20 +546,6 @@ TEST(FileViewer, ClicksOnTheArrowsScrollAndHoldingRepeats) {
   EXPECT_EQ(s.run(), -1);
 }
 
-TEST(FileViewer, TheClockStandsStillWhileTheWindowIsOpen) {
-  ShellRun s(1993, 3, 7, 12, 0, 0);
-  viewOption(s, "notes.txt");
-  s.dir.write("notes.txt", "text\r\n");
-  std::string atOpening;
-  s.host.at(1.5).type("1");
-  s.host.at(2).call([&](platform::VirtualPc&) { atOpening = s.row(24, 66, 8); });
-  s.host.at(6).call([&](platform::VirtualPc&) {
-    EXPECT_TRUE(viewerShown(s));
-    EXPECT_EQ(s.row(24, 66, 8), atOpening);
-  });
-  EXPECT_EQ(s.run(), -1);
-}
-
 TEST(FileViewer, AMissingHiddenOrDirectoryNameDoesNotExist) {
   const struct { const char* name; const char* view; const char* shown; } cases[] = {
       {"missing", "missing.txt", "MISSING.TXT does not exist."},

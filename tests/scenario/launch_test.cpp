@@ -118,33 +118,6 @@ TEST(Launch, VectorsAreBackAsTheyWereAtTheEnd) {
   EXPECT_EQ(s.pc().vectors().get(platform::vec::CtrlBreak), ctrlBreak);
 }
 
-TEST(Launch, ABatchFileThatCannotBeWrittenIsReportedAndNothingLaunches) {
-  ShellRun s;
-  s.writeMenu({{"Option", {"first", "second"}, "", ""}});
-  s.host.failFileOp(platform::FileOp::Write, "doit.bat.new", platform::doserr::DiskFull, 1);
-  s.host.at(1).type("1");
-  s.host.at(2).call([&](platform::VirtualPc&) {
-    EXPECT_NE(s.row(12).find("doit.bat cannot be written: disk full."), std::string::npos) << s.dump();
-  });
-  s.host.at(3).type("\r");
-  EXPECT_EQ(s.run(), -1);
-  EXPECT_EQ(s.dir.read("doit.bat"), "");
-  EXPECT_EQ(s.row(7, 17, 6), "Option");
-}
-
-TEST(Launch, AFailedSettingsSaveLeavesTheOldFileWhole) {
-  ShellRun s;
-  s.writeMenu({{"Option", {"x"}, "", ""}});
-  // Line 13 below the minimum is written back raised: the save has bytes to write.
-  std::string old = paramFile({{2, "Old banner"}, {13, "45"}});
-  s.dir.write("param.men", old);
-  s.host.failFileOp(platform::FileOp::Write, "param.men.new", platform::doserr::DiskFull, 1);
-  s.host.at(1).type("1");
-  EXPECT_EQ(s.run(), 0);
-  EXPECT_EQ(s.dir.read("param.men"), old);
-  EXPECT_FALSE(s.dir.holdsTemporaryFile());
-}
-
 TEST(Launch, SettingsAreWrittenOnlyWhenTheirBytesChange) {
   // The file's inode tells a file left alone from one replaced by a new one.
   auto inode = [](const std::string& path) {

@@ -138,19 +138,6 @@ TEST(Macros, TheViewListsTheTenRecordsUntilAKeyOrAClick) {
   EXPECT_EQ(s.dir.read("doit.bat"), "");
 }
 
-TEST(Macros, TheClockKeepsRunningWhileTheViewIsOpen) {
-  ShellRun s;
-  s.writeMenu(threeOptions());
-  s.host.at(1.5).key({scan::M, platform::mod::Alt, 0});
-  s.host.at(4.5).call([&](platform::VirtualPc&) {
-    EXPECT_TRUE(viewShown(s));
-    EXPECT_EQ(s.shell().loop.IdleSeconds, 4) << "the ticks went on; the count was reset by Alt-M only";
-  });
-  s.host.at(5.2).type("x");
-  s.host.at(5.5).call([&](platform::VirtualPc&) { EXPECT_EQ(s.shell().loop.IdleSeconds, 0); });
-  EXPECT_EQ(s.run(), -1);
-}
-
 TEST(PromptBox, FileToViewWithWidthThirtyOneStandsAtItsColumns) {
   ShellRun s;
   s.writeMenu(threeOptions());

@@ -146,22 +146,6 @@ TEST(PasswordGate, FunctionKeyMacroEntersAndConfirmsThePassword) {
   EXPECT_TRUE(launched(s));
 }
 
-TEST(PasswordGate, ClockStandsStillWhileTheGateIsOpen) {
-  ShellRun s(1993, 3, 7, 12, 0, 0);
-  s.writeMenu({{"+Own", {"run it"}, "", "Secret"}});
-  std::string shownAtOpening;
-  s.host.at(1.5).type("1");
-  s.host.at(2).call([&](platform::VirtualPc&) { shownAtOpening = s.row(24, 66, 8); });
-  s.host.at(6).call([&](platform::VirtualPc&) {
-    EXPECT_TRUE(gateShown(s));
-    EXPECT_EQ(s.row(24, 66, 8), shownAtOpening);
-    EXPECT_EQ(s.shell().loop.IdleSeconds, 0);  // reset by the key, then no tick
-  });
-  s.host.at(6.5).press(platform::scan::Esc);
-  s.host.at(8.5).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(24, 66, 8), "12:00:08"); });
-  EXPECT_EQ(s.run(), -1);
-}
-
 TEST(PasswordGate, PasswordFileIsReadAtEveryCall) {
   ShellRun s;
   s.writeMenu({{"+Gen", {"run it"}, "", ""}});

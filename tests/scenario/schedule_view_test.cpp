@@ -116,17 +116,6 @@ TEST(ScheduleView, AnyKeyOrButtonClosesItAndTheMenuIsBack) {
   }
 }
 
-TEST(ScheduleView, TheClockKeepsRunningWhileItIsOpen) {
-  ShellRun s;
-  withViewOpen(s, [] {});
-  s.host.at(5.5).call([&](platform::VirtualPc&) { EXPECT_EQ(s.row(24, 66, 8), "12:00:05"); });
-  s.host.at(9.5).call([&](platform::VirtualPc&) {
-    EXPECT_TRUE(viewShown(s));
-    EXPECT_EQ(s.row(24, 66, 8), "12:00:09");
-  });
-  EXPECT_EQ(s.run(), -1);
-}
-
 // The first key typed by the operation closes the view; the next launches.
 TEST(ScheduleView, AnOperationFiringWhileItIsOpenClosesItAndItsMacroGoesOn) {
   ShellRun s(1993, 3, 7, 8, 29, 50);

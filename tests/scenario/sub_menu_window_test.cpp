@@ -119,7 +119,7 @@ TEST(SubMenuWindow, DigitsMatchThemselvesAndAPlusAloneHasNoHotLetter) {
                  {"-Mixed", "Alpha", {"run alpha"}, "", ""}});
     s.host.at(1).type("1");
     s.host.at(1.5).type(c.keys);
-    s.host.at(2.5).call([&](platform::VirtualPc&) { EXPECT_TRUE(windowShown(s)) << c.keys; });
+    if (!c.command) s.host.at(2.5).call([&](platform::VirtualPc&) { EXPECT_TRUE(windowShown(s)) << c.keys; });
     EXPECT_EQ(s.run(), c.command ? 0 : -1) << c.keys;
     EXPECT_EQ(batch(s), c.command ? ran(c.command) : "") << c.keys;
   }
@@ -251,11 +251,8 @@ TEST(SubMenuWindow, ClicksOnTheShownLinesChoose) {
     s.host.at(1).type("1");
     s.host.at(1.5).click(c.row, c.col);
     s.host.at(2.5).type("\r");  // +Payroll's gate, or Enter on the unchanged highlight
-    s.host.at(3).call([&](platform::VirtualPc&) {
-      if (!c.command) {
-        EXPECT_TRUE(gateShown(s)) << "Enter reached +Payroll";
-      }
-    });
+    if (!c.command)
+      s.host.at(3).call([&](platform::VirtualPc&) { EXPECT_TRUE(gateShown(s)) << "Enter reached +Payroll"; });
     EXPECT_EQ(s.run(), c.command ? 0 : -1) << c.row << "," << c.col;
     EXPECT_EQ(batch(s), c.command ? ran(c.command) : "") << c.row << "," << c.col;
   }

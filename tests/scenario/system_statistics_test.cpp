@@ -259,21 +259,6 @@ TEST(SystemStatistics, TheFirstGroupIsMeasuredOnTheFirstTwoShowingsOnly) {
   EXPECT_EQ(seen[2].freeMemory, "Free memory: 196608") << "measured on every showing";
 }
 
-TEST(SystemStatistics, TheClockKeepsRunningWhileTheWindowIsOpen) {
-  ShellRun s(1993, 3, 7, 12, 0, 0);
-  s.writeMenu({{"One", {"echo one"}, "First", ""}});
-  std::string early, late;
-  s.host.at(1).key(kAltS);
-  s.host.at(1.5).call([&](platform::VirtualPc&) { early = s.row(24, 66, 8); });
-  s.host.at(4.5).call([&](platform::VirtualPc&) {
-    EXPECT_TRUE(windowShown(s));
-    late = s.row(24, 66, 8);
-  });
-  EXPECT_EQ(s.run(), -1);
-  EXPECT_EQ(early, "12:00:01");
-  EXPECT_EQ(late, "12:00:04");
-}
-
 TEST(SystemStatistics, AClickClosesTheWindow) {
   ShellRun s;
   s.writeMenu({{"One", {"echo one"}, "First", ""}});

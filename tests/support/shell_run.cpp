@@ -1,5 +1,9 @@
 #include "shell_run.h"
 
+#ifdef TESTKIT_REPORTS_TO_GTEST
+#include <gtest/gtest.h>
+#endif
+
 #include "run/own_files.h"
 
 namespace testkit {
@@ -22,12 +26,20 @@ void ShellRun::useStateDirectory(const std::string& directory) {
 
 int ShellRun::run(double seconds) {
   host.setTimeLimitAfterLastEvent(seconds);
+  int status = -1;
   try {
-    return shell_->run();
+    status = shell_->run();
   } catch (const platform::SimTimeLimitReached&) {
     timedOut = true;
-    return -1;
   }
+#ifdef TESTKIT_REPORTS_TO_GTEST
+  // A check the run ended before would otherwise pass unseen. (The fuzz
+  // targets build this file without GoogleTest; they schedule no checks.)
+  if (const int skipped = host.checksNotRun())
+    ADD_FAILURE() << skipped << " scheduled check(s) never ran: the shell ended (status " << status
+                  << ") at " << host.elapsed() << " s";
+#endif
+  return status;
 }
 
 std::vector<std::string> crlfSplit(const std::string& text) {

@@ -41,6 +41,8 @@ class ShellRun {
 
   // Runs the shell until it ends (returns its exit code) or until `seconds`
   // of virtual time after the last scripted event have passed (returns -1).
+  // A check scheduled with host.call() that the run did not reach fails the
+  // test; one the run may end before is scheduled with host.callIfReached().
   int run(double seconds = 2.0);
   // Set when the run ended through the time limit.
   bool timedOut = false;

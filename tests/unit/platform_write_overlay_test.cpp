@@ -57,14 +57,22 @@ TEST(StateDirectory, AWritableSafeMenuDirectoryIsItsOwn) {
 // A menu directory the user may not write (or, for root, one of another
 // user's) sends the state to the state home, made 0700 on the way.
 TEST(StateDirectory, ASharedMenuDirectoryGetsOneUnderTheStateHome) {
-  TempDir home, menu;
+  TempDir home, base;
   StateHome xdg(home.path() + "/state");
-  if (::geteuid() == 0) ASSERT_EQ(::chown(menu.path().c_str(), 65534, 65534), 0);
-  else ::chmod(menu.path().c_str(), 0555);
+  const std::string menu = base.path() + "/kiosk-menu";
+  ASSERT_EQ(::mkdir(menu.c_str(), 0755), 0);
+  if (::geteuid() == 0) ASSERT_EQ(::chown(menu.c_str(), 65534, 65534), 0);
+  else ::chmod(menu.c_str(), 0555);
   std::string error;
-  const std::string state = platform::resolveStateDirectory(menu.path(), "", error);
-  ::chmod(menu.path().c_str(), 0700);
-  EXPECT_EQ(state, home.path() + "/state/porticor/" + platform::stateNameOf(menu.path())) << error;
+  const std::string state = platform::resolveStateDirectory(menu, "", error);
+  ::chmod(menu.c_str(), 0700);
+  // Named after the menu's whole path: .../porticor-test-XXXXXX/kiosk-menu.
+  const std::string ours = home.path() + "/state/porticor/";
+  ASSERT_EQ(state.substr(0, ours.size()), ours) << error;
+  const std::string name = state.substr(ours.size());
+  const std::string random = base.path().substr(base.path().size() - 6);
+  EXPECT_TRUE(name.ends_with("-porticor%2Dtest%2D" + random + "-kiosk%2Dmenu")) << name;
+  EXPECT_EQ(name.find('/'), std::string::npos);
   EXPECT_EQ(modeOf(state), 0700u);
   EXPECT_EQ(modeOf(home.path() + "/state/porticor"), 0700u);
 }

@@ -3,11 +3,10 @@
 // the C library's own (/dev/log): nothing the user sets can send the lines
 // elsewhere. journald takes them from there on systemd machines.
 #include <pwd.h>
-#include <stdio.h>
 #include <syslog.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <string>
 
 #include "codec/cp437.h"
 #include "platform/terminal/terminal_host.h"
@@ -17,20 +16,13 @@ namespace platform {
 namespace {
 
 // Who is at which terminal, as the system knows them: the user of the
-// process's real user id, the terminal on standard input. The name comes
-// from /etc/passwd itself (porticor is linked statically, without the name
-// services); a user known only elsewhere is logged by number.
+// process's real user id, by the name the name services give it (the
+// password file, a directory service alike), or by number where none does;
+// the terminal on standard input.
 std::string userAndTerminal() {
   const uid_t uid = ::getuid();
-  std::string user = std::to_string(uid);
-  if (FILE* passwdFile = std::fopen("/etc/passwd", "re")) {
-    while (const passwd* pw = ::fgetpwent(passwdFile)) {
-      if (pw->pw_uid != uid) continue;
-      user = pw->pw_name;
-      break;
-    }
-    std::fclose(passwdFile);
-  }
+  const passwd* pw = ::getpwuid(uid);
+  const std::string user = pw ? pw->pw_name : std::to_string(uid);
   const char* tty = ::ttyname(STDIN_FILENO);
   return "user=" + user + " terminal=" + (tty ? tty : "none");
 }

@@ -10,6 +10,12 @@
 export LANG=C.UTF-8
 unset LC_ALL LC_CTYPE
 
+# A script that cannot run here says why and ends with status 77, which the
+# test runner reports as skipped. Every script drives tmux but one that sets
+# no_tmux before it sources this.
+skip() { echo "SKIP: $*"; exit 77; }
+[ -n "${no_tmux:-}" ] || command -v tmux >/dev/null 2>&1 || skip "tmux is not installed (scripts/packages.txt installs it)"
+
 dir=$(mktemp -d)
 sock=$dir/tmux.sock  # a script that starts a second server points $sock elsewhere in $dir
 cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$dir"; }
@@ -34,6 +40,35 @@ wait_gone() {  # wait_gone TEXT: until the pane no longer shows it (at most 10 s
   done
   return 1
 }
+wait_until() {  # wait_until COMMAND...: until it succeeds (at most 10 s)
+  local i
+  for i in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+row_shows() { row "$1" | grep -q -- "$2"; }  # row_shows ROW PATTERN
+not() { ! "$@"; }  # not COMMAND...: for wait_until
+
+# The processes of this test's own pane: other tests run on the same machine.
+descendants() {  # descendants PID: every process below it
+  local child
+  for child in $(pgrep -P "$1"); do echo "$child"; descendants "$child"; done
+}
+# pane_pids COMMAND-LINE: the processes below the pane that run it (with
+# any further arguments after it).
+pane_pids() {
+  local p args
+  for p in $(descendants "$(T display -p '#{pane_pid}')"); do
+    args=$(ps -o args= -p "$p") || continue
+    case $args in "$1" | "$1 "*) echo "$p" ;; esac
+  done
+}
+running() { [ -n "$(pane_pids "$1")" ]; }  # running COMMAND-LINE
+# wait_running COMMAND-LINE: until a process of the pane runs it, so that a
+# key or signal sent next reaches that command (at most 10 s).
+wait_running() { wait_until running "$1"; }
 
 # Mouse buttons as raw SGR reports: 0 is the left button, 2 the right.
 press() {  # press ROW COL BUTTON SECONDS: hold, then release
@@ -43,16 +78,4 @@ press() {  # press ROW COL BUTTON SECONDS: hold, then release
 }
 click() { press "$1" "$2" "$3" 0.15; }  # click ROW COL BUTTON
 
-# One 700-byte record of a .MNU file: title, the first of the ten command
-# lines, description, password (none if not given). A record of a .MN2 file
-# is its parent's title in 25 bytes, then one of these.
-record() {  # record TITLE COMMAND DESCRIPTION [PASSWORD]
-  record_lines "$1" "$3" "${4:-}" "$2"
-}
-# The same with several command lines.
-record_lines() {  # record_lines TITLE DESCRIPTION PASSWORD LINE...
-  local title=$1 description=$2 password=$3 lines="" n=0 line
-  shift 3
-  for line in "$@"; do lines+=$(printf '%-60.60s' "$line"); n=$((n + 1)); done
-  printf '%-25.25s%s%*s%-50.50s%-25.25s' "$title" "$lines" $((600 - 60 * n)) "" "$description" "$password"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/menu_record.sh"

@@ -10,7 +10,7 @@ chmod 755 "$dir"
 # As root, the test runs the login shell as nobody; otherwise as the user
 # who runs it.
 if [ "$(id -u)" = 0 ]; then
-  command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || { echo "SKIP: no setpriv or no user nobody"; exit 77; }
+  command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || fail "no setpriv or no user nobody"
   user=nobody
   as_user="setpriv --reuid=$(id -u nobody) --regid=$(id -g nobody) --clear-groups --"
 else
@@ -18,7 +18,6 @@ else
   as_user=
 fi
 as_user() { $as_user "$@"; }
-as_user test -x "$bin/porticor" || { echo "SKIP: $user cannot run the programs in $bin"; exit 77; }
 
 conf=$dir/conf
 state=$dir/var
@@ -26,10 +25,10 @@ cmake -S "$top" -B "$dir/build" -G Ninja -DPORTICOR_CONFDIR="$conf" -DPORTICOR_S
   -DPORTICOR_TESTS=OFF -DPORTICOR_BENCH=OFF > "$dir/build.log" 2>&1 &&
   cmake --build "$dir/build" --target porticor-login >> "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
 # The login shell runs the session beside it; the session runs the shell
-# beside itself.
+# beside itself. Copies, which the user may run wherever the build lies.
 mkdir -m 755 "$dir/bin" "$state"
 cp "$dir/build/bin/porticor-login" "$dir/bin/"
-for program in porticor porticor-session chromix porsetup; do ln -s "$bin/$program" "$dir/bin/$program"; done
+for program in porticor porticor-session chromix porsetup; do cp "$bin/$program" "$dir/bin/"; done
 # What the user may write: the marker a shell or a planted library would
 # leave, and what the menu's commands note.
 mkdir -m 1777 "$dir/out"
