@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "codec/best_fit.h"
 #include "codec/cp437.h"
 
 namespace codec {
@@ -102,15 +103,16 @@ std::string utf8ToCp437(std::string_view text, Utf8Reading reading, bool& exact)
       dos += text[start];
       continue;
     }
-    const std::optional<uint8_t> b = !c ? std::nullopt
-                                     : reading == Utf8Reading::Name ? unicodeToCp437(*c)
-                                                                    : cp437ForGlyph(*c);
-    if (b) {
-      dos += static_cast<char>(*b);
-    } else {
+    if (!c) {
       dos += NoCp437Glyph;
       exact = false;
+      continue;
     }
+    const bool glyphs = reading == Utf8Reading::Glyphs;
+    const std::optional<uint8_t> own = glyphs ? cp437ForGlyph(*c) : unicodeToCp437(*c);
+    const std::string fit = bestFitCp437(*c, glyphs);
+    dos += fit;
+    if (!own || fit.size() != 1 || static_cast<uint8_t>(fit[0]) != *own) exact = false;
   }
   return dos;
 }

@@ -21,14 +21,14 @@ const Case kCases[] = {
     {"e acute", "caf\xC3\xA9.txt", "caf\x82.txt", true},
     {"u umlaut and sharp s", "Gr\xC3\xBC\xC3\x9F" "e", "Gr\x81\xE1" "e", true},
     {"box drawing", "\xE2\x95\x90", "\xCD", true},
-    {"euro sign: no place", "\xE2\x82\xAC" "5", "\xFE" "5", false},
+    {"euro sign: its look-alike", "\xE2\x82\xAC" "5", "EUR5", false},
     {"CJK: no place", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt", "\xFE\xFE\xFE.txt", false},
     {"a combining accent: no place", "cafe\xCC\x81", "cafe\xFE", false},
     {"Latin-1 bytes are no UTF-8", "caf\xE9.txt", "caf\xFE.txt", false},
     {"a cut sequence", "a\xC3", "a\xFE", false},
     {"an overlong slash", "\xC0\xAF", "\xFE\xFE", false},
     {"a surrogate", "\xED\xA0\x80", "\xFE\xFE\xFE", false},
-    {"a smiley is no key", "\xE2\x98\xBA", "\xFE", false},
+    {"a smiley is no key: its look-alike", "\xE2\x98\xBA", ":)", false},
 };
 
 TEST(HostText, HostNamesInCodePage437) {

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "codec/best_fit.h"
 #include "codec/cp437.h"
 #include "terminal/glyph_lookalikes.h"
 
@@ -70,7 +71,9 @@ std::string cursorTo(int row, int col) { return "\x1B[" + std::to_string(row) + 
 }  // namespace
 
 // Printable ASCII is itself; without UTF-8 every other glyph is the
-// alternate set's look-alike where the terminal has one, else ASCII's.
+// locale's own character where its character set has it in one byte (é, Ä
+// in Latin-1), else the alternate set's look-alike where the terminal has
+// one, else ASCII's.
 std::array<ScreenWriter::Glyph, 256> ScreenWriter::glyphTable(const GlyphForm& form) {
   std::array<Glyph, 256> table;
   for (int n = 0; n < 256; ++n) {
@@ -81,6 +84,10 @@ std::array<ScreenWriter::Glyph, 256> ScreenWriter::glyphTable(const GlyphForm& f
       bytes = std::string(1, static_cast<char>(c));
     } else if (form.utf8) {
       codec::appendUtf8(bytes, codec::cp437ToUnicode(c));
+    } else if (const std::optional<std::string> own =
+                   form.codeset.empty() ? std::nullopt : codec::inCodeset(codec::cp437ToUnicode(c), form.codeset);
+               own && own->size() == 1) {
+      bytes = *own;
     } else {
       const terminal::Lookalike look = terminal::lookalikeOf(c);
       acs = look.acs != 0 && form.acs[static_cast<unsigned char>(look.acs)] != 0;

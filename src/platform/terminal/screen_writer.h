@@ -39,6 +39,9 @@ struct GlyphForm {
   // (terminfo's acsc), 0 for none.
   std::string enterAcs, leaveAcs, enableAcs;
   std::array<char, 128> acs{};
+  // The locale's own character set where it is not UTF-8 (ISO-8859-1, say):
+  // a glyph it has as one byte is written as that byte.
+  std::string codeset;
   // From terminfo's pairs; a terminal without smacs has no alternate set.
   static GlyphForm fallback(const std::string& acsPairs, std::string enterAcs, std::string leaveAcs,
                             std::string enableAcs);

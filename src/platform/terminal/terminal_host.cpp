@@ -8,6 +8,7 @@
 #include <ctime>
 #include <iterator>
 
+#include "codec/best_fit.h"
 #include "platform/terminal/child_program.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/input_queue.h"
@@ -58,7 +59,9 @@ void sleepMicros(int64_t micros) {
 
 GlyphForm glyphFormOf(const TerminalFacts& facts) {
   if (facts.utf8) return {};
-  return GlyphForm::fallback(facts.acsPairs, facts.enterAcs, facts.leaveAcs, facts.enableAcs);
+  GlyphForm form = GlyphForm::fallback(facts.acsPairs, facts.enterAcs, facts.leaveAcs, facts.enableAcs);
+  if (const std::string codeset = codec::localeCodeset(); codeset != "UTF-8") form.codeset = codeset;
+  return form;
 }
 
 // The keys terminfo names: cursor keys, the editing keys, F1-F12 (kf13 and
