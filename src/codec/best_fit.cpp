@@ -1,7 +1,6 @@
 #include "codec/best_fit.h"
 
 #include <iconv.h>
-#include <langinfo.h>
 #include <locale.h>
 
 #include <unordered_map>
@@ -66,14 +65,6 @@ std::string bestFitCp437(char32_t character, bool glyphs) {
     if (dash.character == character) fit = dash.fit;
   known.emplace(character, fit);
   return fit;
-}
-
-std::string localeCodeset() {
-  const std::string own = ::setlocale(LC_CTYPE, nullptr);
-  std::string codeset;
-  if (::setlocale(LC_CTYPE, "") != nullptr) codeset = ::nl_langinfo(CODESET);
-  ::setlocale(LC_CTYPE, own.c_str());
-  return codeset;
 }
 
 std::optional<std::string> inCodeset(char32_t character, const std::string& codeset) {

@@ -16,11 +16,6 @@ namespace codec {
 // characters), else NoCp437Glyph.
 std::string bestFitCp437(char32_t character, bool glyphs);
 
-// The codeset of the user's locale (nl_langinfo(CODESET) under LC_ALL,
-// LC_CTYPE, LANG), looked up without making it the program's own; empty
-// when that locale is not installed.
-std::string localeCodeset();
-
 // The character in a codeset (ISO-8859-1, say): its bytes, or nothing when
 // the codeset lacks it.
 std::optional<std::string> inCodeset(char32_t character, const std::string& codeset);

@@ -1,20 +1,27 @@
 #pragma once
 // Text between the PC and the host, the codec's other half: inside, names
 // and command lines are code page 437; on the host they are in the locale's
-// encoding, UTF-8 on every current system. Under any other codeset the
-// bytes pass as they are. The one UTF-8 decoder is here too.
+// encoding, UTF-8 on every current system, or a character set of one byte
+// a character (ISO-8859-1, ...). Under any other codeset (ASCII, a
+// multi-byte one) the bytes pass as they are. The one UTF-8 decoder is here
+// too.
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace codec {
 
-enum class HostEncoding { Utf8, Bytes };
+// Codeset: the locale's own character set of one byte a character
+// (localeCodeset()).
+enum class HostEncoding { Utf8, Codeset, Bytes };
 
 // The encoding of the codeset of the user's locale (LC_ALL, LC_CTYPE, LANG),
 // looked up without making it the program's own; Bytes when that locale is
-// not installed.
+// not installed, or its codeset is ASCII or takes several bytes a character.
 HostEncoding localeEncoding();
+// The codeset of the user's locale (nl_langinfo(CODESET)), looked up the
+// same way; empty when that locale is not installed.
+std::string localeCodeset();
 
 // The glyph that stands for a character of a host name that code page 437
 // has no place for, and for each byte of a sequence that is not UTF-8.

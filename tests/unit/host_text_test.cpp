@@ -1,6 +1,8 @@
 // Text between code page 437 and the host's encoding, both ways.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 
 #include "codec/host_text.h"
@@ -108,6 +110,44 @@ TEST(HostText, TheEncodingIsTheCodesetOfTheUsersLocale) {
     if (had[i]) ::setenv(names[i], saved[i].c_str(), 1);
     else ::unsetenv(names[i]);
   }
+}
+
+// Under a Latin-1 locale (made with localedef into the test's own
+// directory, found through LOCPATH) its letters are the PC's where the PC
+// has them, look-alikes where not, and they go back as Latin-1.
+TEST(HostText, UnderALatin1LocaleItsLettersAreThePcs) {
+  char name[] = "/tmp/porticor-locale-XXXXXX";
+  const std::string dir = ::mkdtemp(name);
+  const std::string make = "localedef -i de_DE -f ISO-8859-1 " + dir + "/de_DE.ISO-8859-1 >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0) {
+    std::system(("rm -rf " + dir).c_str());
+    GTEST_SKIP() << "localedef (the locales package) cannot make de_DE.ISO-8859-1";
+  }
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  ::setenv("LOCPATH", dir.c_str(), 1);
+  ::setenv("LC_ALL", "de_DE.ISO-8859-1", 1);
+  EXPECT_EQ(codec::localeEncoding(), HostEncoding::Codeset);
+  EXPECT_EQ(codec::localeCodeset(), "ISO-8859-1");
+  const struct { const char* what; std::string host, dos; bool exact; } cases[] = {
+      {"e acute", "Caf\xE9", "Caf\x82", true},
+      {"A umlaut", "\xC4rzte", "\x8Erzte", true},
+      {"the PC's own sharp s and pound", "Stra\xDF" "e \xA3", "Stra\xE1" "e \x9C", true},
+      {"eth: its look-alike", "\xF0", "d", false},
+  };
+  for (const auto& c : cases) {
+    bool exact = !c.exact;
+    EXPECT_EQ(codec::hostToCp437(c.host, HostEncoding::Codeset, exact), c.dos) << c.what;
+    EXPECT_EQ(exact, c.exact) << c.what;
+    if (c.exact) EXPECT_EQ(codec::cp437ToHost(c.dos, HostEncoding::Codeset), c.host) << c.what;
+  }
+  EXPECT_EQ(codec::cp437ToHost("\xCD", HostEncoding::Codeset), "?") << "a box piece Latin-1 lacks";
+  EXPECT_TRUE(codec::holdsControlCharacter("csi\x9B", HostEncoding::Codeset));
+  EXPECT_FALSE(codec::holdsControlCharacter("caf\xE9", HostEncoding::Codeset));
+  ::unsetenv("LOCPATH");
+  if (before) ::setenv("LC_ALL", saved.c_str(), 1);
+  else ::unsetenv("LC_ALL");
+  std::system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <iterator>
 
-#include "codec/best_fit.h"
+#include "codec/host_text.h"
 #include "platform/terminal/child_program.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/input_queue.h"
