@@ -37,4 +37,21 @@ wait_for "Notes - draft..." || fail "the name's look-alikes in the picker"
 T send-keys Enter
 wait_for "[ Notes - draft....txt ]" || fail "the viewer's title"
 wait_for "║ the draft itself " || fail "the picked name did not open its file"
+T send-keys Escape
+wait_gone "[ Notes - draft....txt ]" || fail "Esc did not close the viewer"
+
+# A name longer than the picker, made longer by its look-alikes, is cut to
+# the picker's window; picked, it still opens its file.
+long=$(printf 'z%.0s' $(seq 50))
+printf 'the long one\r\n' > "$dir/$long"$'\xe2\x80\xa6\xe2\x80\xa6'".txt"
+T send-keys M-v
+wait_for "File to View: " || fail "no prompt"
+T send-keys C-End
+T send-keys -l 'z*.txt'
+T send-keys Enter
+wait_for "1 file(s) found" || fail "no picker for the long name"
+T capture-pane -p | grep -qE "║ zzzzzzzzzz+ +[║↑]" || fail "the long name is not cut to the picker"
+T capture-pane -p | grep -q "txt.*║.*txt\|^\.\.\.\|^txt" && fail "the long name runs out of the picker"
+T send-keys Enter
+wait_for "║ the long one " || fail "the long name did not open its file"
 echo "1 passed, 0 failed"
