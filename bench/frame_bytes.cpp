@@ -110,6 +110,14 @@ size_t minimalBytes(const std::optional<Frame>& shown, const Frame& frame, const
       n += platform::attributeSgr(0x10, t.depth).size();
     }
   }
+  // The shortest move from where the last write left the terminal's cursor.
+  auto moveTo = [&row, &col](int r, int c) -> size_t {
+    if (r == row && c == col) return 0;
+    size_t move = 4 + digits(r) + digits(c);  // CSI r;c H
+    if (r == row && c > col) move = std::min(move, 3 + (c - col > 1 ? digits(c - col) : 0));
+    if (r == row + 1 && row > 0) move = std::min(move, 2 + (c > 1 ? 3 + (c > 2 ? digits(c - 1) : 0) : 0));
+    return move;
+  };
   auto alike = [](const Cell& a, const Cell& b) {
     return a == b || (a.character == ' ' && b.character == ' ' && background(a.attribute) == background(b.attribute));
   };
@@ -117,12 +125,7 @@ size_t minimalBytes(const std::optional<Frame>& shown, const Frame& frame, const
     for (int c = 1; c <= ScreenCols; ++c) {
       const Cell& cell = frame.at(r, c);
       if (alike(cell, before->at(r, c))) continue;
-      if (r != row || c != col) {
-        size_t move = 4 + digits(r) + digits(c);  // CSI r;c H
-        if (r == row && c > col) move = std::min(move, 3 + (c - col > 1 ? digits(c - col) : 0));
-        if (r == row + 1 && row > 0) move = std::min(move, 2 + (c > 1 ? 3 + (c > 2 ? digits(c - 1) : 0) : 0));
-        n += move;
-      }
+      n += moveTo(r, c);
       const uint8_t wanted = cell.character == ' ' && pen >= 0 ? static_cast<uint8_t>((pen & 0x8F) | (cell.attribute & 0x70))
                                                                : cell.attribute;
       if (pen < 0) n += platform::attributeSgr(wanted, t.depth).size();
@@ -151,6 +154,12 @@ size_t minimalBytes(const std::optional<Frame>& shown, const Frame& frame, const
       col = c + 1;
     }
   }
+  // The terminal's cursor ends where the BIOS has it, hidden or not (screen
+  // readers follow it), when anything was written or it moved.
+  const bool moved = !shown || shown->cursorRow != frame.cursorRow || shown->cursorCol != frame.cursorCol;
+  if ((n > 0 || moved) && frame.cursorRow >= 0 && frame.cursorRow < ScreenRows && frame.cursorCol >= 0 &&
+      frame.cursorCol < ScreenCols)
+    n += moveTo(frame.cursorRow + 1, frame.cursorCol + 1);
   return n;
 }
 
@@ -167,7 +176,7 @@ int main() {
     std::optional<Frame> shown;
     for (const Step& s : steps) {
       std::string out = writer.update(s.frame);
-      // The cursor's visibility and position are the writer's own business.
+      // The cursor's visibility and shape are the writer's own business.
       size_t ours = out.size();
       size_t least = minimalBytes(shown, s.frame, t);
       std::printf("%-34s %12zu %12zu %10.2f\n", s.name, ours, least, least ? static_cast<double>(ours) / least : 0.0);

@@ -12,6 +12,9 @@ void MouseMenu::mouseMenu() {
   tk.SaveWholeScreen(1);
   tk.HidePointer();
   drawWindow();
+  // The window has no highlight: a screen reader follows the hidden cursor
+  // to the first line, the one Enter takes.
+  tk.PutCursor(10, 25);
   tk.ShowPointer();
   // The right click that opened the menu: a button still held after this
   // closes it again.

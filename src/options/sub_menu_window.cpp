@@ -52,6 +52,8 @@ void SubMenuWindow::subMenuWindow(int option) {
   int matched = 0;
   tk.ShowPointer();
   while (reply != kEnter && reply != kEsc && matched == 0) {
+    // The hidden cursor on the highlighted line, for screen readers.
+    tk.PutCursor(SubMenuHighlight + 7, 29);
     reply = waitForReply();
     if (reply.size() == 2 && reply[0] == '\0') {
       const uint8_t scan = static_cast<uint8_t>(reply[1]);

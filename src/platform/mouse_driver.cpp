@@ -7,9 +7,16 @@ bool MouseDriver::reset() {
   visible_ = -1;
   x_ = 320;
   y_ = 96;
+  wheel_ = 0;
   screenMask_ = 0x77FF;
   cursorMask_ = 0x7700;
   return true;
+}
+
+int MouseDriver::takeWheel() {
+  const int notches = installed_ ? wheel_ : 0;
+  wheel_ = 0;
+  return notches;
 }
 
 void MouseDriver::show() {

@@ -1,8 +1,9 @@
 #pragma once
 // The mouse driver of interrupt 33h as a text-mode program sees it:
 // presence, the show/hide counter, the position in pixels (8 per cell),
-// the buttons and the text pointer masks. The host feeds position and
-// buttons; the pointer itself is composed onto the picture by the host.
+// the buttons, the wheel and the text pointer masks. The host feeds position,
+// buttons and wheel notches; the pointer itself is composed onto the
+// picture by the host.
 #include <cstdint>
 
 namespace platform {
@@ -28,6 +29,10 @@ class MouseDriver {
   int x() const { return installed_ ? x_ : 0; }
   int y() const { return installed_ ? y_ : 0; }
   int buttons() const { return installed_ ? buttons_ : 0; }
+  // The wheel's notches since the last call, as drivers with a wheel give
+  // them in BH of function 3: negative away from the user (up), positive
+  // towards (down). Reading them clears the count.
+  int takeWheel();
   // Function 0Ah: software text pointer with screen and cursor masks.
   void setTextPointer(uint16_t screenMask, uint16_t cursorMask);
   // The cell as the pointer shows it: (cell AND screen mask) XOR cursor mask.
@@ -42,6 +47,7 @@ class MouseDriver {
   // Host side: the latest state of the real mouse, in cells.
   void hostMove(int row, int col);
   void hostButtons(int bits) { buttons_ = bits; }
+  void hostWheel(int notches) { wheel_ += notches; }
   // The host has heard from a mouse at least once (the pointer is drawn only then).
   bool reported() const { return reported_; }
 
@@ -50,6 +56,7 @@ class MouseDriver {
   int visible_ = -1;
   int x_ = 320, y_ = 96;
   int buttons_ = 0;
+  int wheel_ = 0;
   bool reported_ = false;
   uint16_t screenMask_ = 0x77FF, cursorMask_ = 0x7700;
 };

@@ -113,6 +113,11 @@ SimHost& SimHost::mouseTo(int row, int col) {
   return *this;
 }
 
+SimHost& SimHost::wheel(int notches) {
+  schedule([notches](VirtualPc& pc) { pc.mouse().hostWheel(notches); }, Kind::Mouse);
+  return *this;
+}
+
 SimHost& SimHost::buttons(int bits) {
   schedule([bits](VirtualPc& pc) { pc.mouse().hostButtons(bits); }, Kind::Mouse);
   return *this;

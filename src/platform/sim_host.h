@@ -52,6 +52,8 @@ class SimHost : public Host {
   SimHost& type(const std::string& text);
   SimHost& mouseTo(int row, int col);
   SimHost& buttons(int bits);
+  // Turns the wheel: negative notches up, positive down.
+  SimHost& wheel(int notches);
   // Moves to the cell, presses the button, releases it a tenth of a second later.
   SimHost& click(int row, int col, int button = 1);
   // Runs arbitrary code against the PC at the cursor time: a check the run

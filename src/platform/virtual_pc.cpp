@@ -168,7 +168,7 @@ std::string VirtualPc::readKeyText() {
 
 MouseState VirtualPc::readMouse() {
   noteBusyPoll();
-  return {mouse_.x(), mouse_.y(), mouse_.buttons()};
+  return {mouse_.x(), mouse_.y(), mouse_.buttons(), mouse_.takeWheel()};
 }
 
 // --- Time ---------------------------------------------------------------------

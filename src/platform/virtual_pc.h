@@ -27,6 +27,7 @@ int64_t tickStart(uint32_t ticks);
 
 struct MouseState {
   int x = 0, y = 0, buttons = 0;
+  int wheel = 0;  // notches since the last read: negative up, positive down
   int column() const { return x / 8 + 1; }
   int row() const { return y / 8 + 1; }
 };

@@ -49,16 +49,24 @@ int main(int argc, char** argv) {
     pc.profile().extendedIsMachineMemory = true;
     host.attach(pc);
     int code;
+    bool launched;
     {
       shell::Porticor porticor(pc);
       porticor.state.Kiosk = options.kiosk;
       porticor.state.SystemLog = options.kiosk || options.systemLog;
       code = porticor.run();
+      launched = porticor.launcher.RunEnded;
     }
     // A locked session runs nothing but what the menu says: keys typed
     // ahead are dropped, never handed to the session as commands.
     if (!options.kiosk) pc.handOffTypeAhead();
     host.restore();
+    // Started by hand, not by a session (which names its batch file): the
+    // chosen option's commands did not run, and the user is told where
+    // they are and what runs them.
+    if (launched && batchFile.empty())
+      std::fprintf(stderr, "porticor: the chosen option's commands went to doit.bat in %s; porticor-session runs them\n",
+                   stateDirectory.c_str());
     return code;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "porticor: %s\n", e.what());

@@ -40,7 +40,7 @@ void MainLoop::mainLoop() {
   FromSubMenu = false;
   PendingKey.clear();
   PickedByClick = false;
-  pc.video().setCursorPosition(0, 0);
+  parts_.screen.cursorToHighlight();
   // Time spent in a handler's window is not idle time.
   LastTickSecond = currentSecond();
   if (tk.ReadPointer().buttons != 0) pc.waitTicks(5);

@@ -75,6 +75,10 @@ void MenuScreen::moveHighlight(Direction direction) {
   kit_.tk.ShowPointer();
 }
 
+void MenuScreen::cursorToHighlight() {
+  kit_.tk.PutCursor(slotRow(HighlightedOption), slotColumn(HighlightedOption) + 4);
+}
+
 Text MenuScreen::formatDate() {
   Text mmddyyyy = toolkit::DosDateText(kit_.pc);  // mm-dd-yyyy
   Text mm = mmddyyyy.substr(0, 2), dd = mmddyyyy.substr(3, 2), yyyy = mmddyyyy.substr(6, 4);

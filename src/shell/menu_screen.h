@@ -25,6 +25,9 @@ class MenuScreen {
   void drawOptionList(bool reload);
   void drawDescriptionLine();
   void moveHighlight(Direction direction);
+  // The hidden cursor on the highlighted title's first character, where
+  // screen readers and braille displays follow it.
+  void cursorToHighlight();
   void drawStatusLine();
   Text formatDate();
   Text formatTime();

@@ -39,8 +39,6 @@ class Porticor : public RunControl {
   // The whole run: start-up, the main loop, the end. Returns the exit code.
   int run();
 
-  // Sets the current colours to a pair of the colour table.
-  void useColours(Colour c) { tk.SetColours(colours[c].fg, colours[c].bg); }
   void finishStartUp() override;
   void restoreMachineState() override;
 

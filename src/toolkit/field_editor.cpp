@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
+#include <utility>
 
 #include "toolkit/toolkit.h"
 
@@ -68,10 +69,10 @@ std::optional<char> accepted(char maskChar, char c) {
 class FieldEditor {
  public:
   FieldEditor(Toolkit& tk, Text& work, const Text& mask, int& position, int visible,
-              platform::CursorShape full, platform::CursorShape half)
+              platform::CursorShape full, platform::CursorShape half, bool typingReplaces)
       : tk_(tk), video_(tk.pc().video()), work_(work), mask_(mask), position_(position),
         length_(static_cast<int>(work.size())), visible_(std::clamp(visible, 1, length_)), full_(full),
-        half_(half), row_(video_.cursorRow() + 1), col_(video_.cursorCol() + 1) {}
+        half_(half), row_(video_.cursorRow() + 1), col_(video_.cursorCol() + 1), typingReplaces_(typingReplaces) {}
 
   // Edits until an exit key is accepted and returns it.
   Text edit() {
@@ -156,17 +157,38 @@ class FieldEditor {
         tk_.pc().waitTicks(ClickPauseTicks);
         return Text(1, Esc);
       }
-      if (m.buttons & platform::button::Left) return leftClick(m);
+      if (m.buttons & platform::button::Left) {
+        typingReplaces_ = false;
+        return leftClick(m);
+      }
     }
   }
 
   std::optional<Text> handleKey(const Text& k) {
+    const bool replace = std::exchange(typingReplaces_, false);
     if (isExitKey(k)) return k;
     direction_ = +1;
     if (k.size() == 2) return extendedKey(static_cast<uint8_t>(k[1]));
-    if (k[0] == Backspace) backspace();
-    else offer(k[0]);
+    if (k[0] == Backspace) {
+      backspace();
+    } else {
+      if (replace && static_cast<uint8_t>(k[0]) >= ' ') clearText();
+      offer(k[0]);
+    }
     return std::nullopt;
+  }
+
+  // Every position from `from` on that is not fixed becomes a blank.
+  void blankFrom(int from) {
+    for (int p = from; p <= length_; ++p)
+      if (maskAt(p) != FixedPosition) at(p) = ' ';
+    redraw();
+  }
+
+  // The whole text given up for what is typed: blank, edited from the start.
+  void clearText() {
+    position_ = 1;
+    blankFrom(1);
   }
 
   std::optional<Text> extendedKey(uint8_t scanCode) {
@@ -199,9 +221,7 @@ class FieldEditor {
         wordJump(-1);
         break;
       case key::CtrlEnd:
-        for (int p = position_; p <= length_; ++p)
-          if (maskAt(p) != FixedPosition) at(p) = ' ';
-        redraw();
+        blankFrom(position_);
         break;
       default:
         // Other extended keys (Ctrl+Home, Alt+X, Shift+F1, ...) do nothing.
@@ -310,6 +330,7 @@ class FieldEditor {
   const platform::CursorShape full_, half_;
   const int row_, col_;
   int first_ = 1;  // the position shown in the field's first cell
+  bool typingReplaces_;  // until the first key or click
   bool insert_ = false;
   int direction_ = +1;
 };
@@ -321,7 +342,7 @@ platform::CursorShape shape(int top, int bottom) {
 }  // namespace
 
 void Toolkit::EditField(Text& text, Text& mask, int& position, int fullTop, int fullBottom, int halfTop,
-                        int halfBottom, Text& exitKey, std::optional<int> visibleWidth) {
+                        int halfBottom, Text& exitKey, std::optional<int> visibleWidth, bool typingReplaces) {
   if (mask.empty()) mask = Text(text.size(), '?');
   if (mask.empty()) {
     exitKey.clear();
@@ -332,7 +353,7 @@ void Toolkit::EditField(Text& text, Text& mask, int& position, int fullTop, int 
   if (work.size() < mask.size()) work.resize(mask.size(), ' ');
   else mask.resize(work.size(), '?');
   FieldEditor editor(*this, work, mask, position, visibleWidth.value_or(static_cast<int>(work.size())),
-                     shape(fullTop, fullBottom), shape(halfTop, halfBottom));
+                     shape(fullTop, fullBottom), shape(halfTop, halfBottom), typingReplaces);
   exitKey = editor.edit();
   editor.close();
   text = work;

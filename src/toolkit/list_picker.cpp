@@ -90,6 +90,7 @@ class ListPicker {
     for (;;) {
       const Cell& at = cell(selection);
       tk_.SetCellAttrs(page_, at.row, at.col, highlightAttr_, width_);
+      tk_.PutCursor(at.row, at.col);  // where screen readers follow the highlight
       scanCode = charCode = 0;
       Text k = nextKey(selection);
       if (k.size() == 1) {
@@ -198,9 +199,11 @@ class ListPicker {
   // by the mouse rules, paced by their pause.
   Text nextKey(int& selection) {
     for (;;) {
-      Text k = tk_.pc().readKeyText();
+      Text k = wheel_.next();
+      if (k.empty()) k = tk_.pc().readKeyText();
       if (!k.empty()) return k;
       const platform::MouseState m = tk_.ReadPointer();
+      wheel_.add(m.wheel);  // a notch moves one item, as Up and Down do
       if (m.buttons == 0) continue;
       tk_.pc().waitTicks(ClickPauseTicks);
       if (std::optional<Text> clicked = mouseKey(m, selection)) return *clicked;
@@ -242,6 +245,7 @@ class ListPicker {
   int width_ = 0, rows_ = 0, columns_ = 0, pageSize_ = 0;
   int first_ = 1;
   std::vector<Cell> cells_;
+  WheelKeys wheel_{1};
 };
 
 }  // namespace

@@ -19,4 +19,11 @@ platform::MouseState Toolkit::ReadPointer() {
   return pc_.readMouse();
 }
 
+Text WheelKeys::next() {
+  if (steps_ == 0) return {};
+  const bool down = steps_ > 0;
+  steps_ += down ? -1 : +1;
+  return Text{'\0', static_cast<char>(down ? platform::scan::Down : platform::scan::Up)};
+}
+
 }  // namespace toolkit

@@ -57,6 +57,10 @@ class Toolkit {
   uint8_t ReadCharacter(int row, int col) const;
   // Clears the whole screen in an attribute (BIOS scroll) and homes the cursor.
   void ClearScreen(uint8_t attribute);
+  // Puts the text cursor on a cell (BIOS function 02h), whether it shows or
+  // not: a field's origin, or the highlighted item, which screen readers
+  // follow the hidden cursor to.
+  void PutCursor(int row, int col) { pc_.video().setCursorPosition(row - 1, col - 1); }
 
   // --- Mouse (nothing happens when the interrupt 33h vector is zero) --------------
   bool MouseDriverPresent() const;
@@ -76,9 +80,12 @@ class Toolkit {
   // Edits `text` in place at the cursor under `mask`; `exitKey` receives the
   // key that ended the edit (one character, or NUL and the scan code). A
   // field is shown whole, or in `visibleWidth` cells that scroll sideways
-  // to keep the editing position in view.
+  // to keep the editing position in view. With `typingReplaces`, a
+  // character typed first replaces the whole text, as in a search box;
+  // any other key first (an arrow, End) keeps it for editing.
   void EditField(Text& text, Text& mask, int& position, int fullTop, int fullBottom, int halfTop,
-                 int halfBottom, Text& exitKey, std::optional<int> visibleWidth = std::nullopt);
+                 int halfBottom, Text& exitKey, std::optional<int> visibleWidth = std::nullopt,
+                 bool typingReplaces = false);
 
   // --- Scrolling list picker ---------------------------------------------------------
   // items[1..counts[0]] are shown; flags[item][levels[0]] == 1 disables an item.
@@ -98,6 +105,21 @@ class Toolkit {
   platform::SearchArea search_;
   int messageRow_ = 1, messageCol_ = 1;
   Text messageLastTime_;
+};
+
+// The mouse wheel as the arrow keys it stands for: each notch read from the
+// driver becomes `stepsPerNotch` presses of Up or Down, handed out one at
+// a time, in the order the wheel turned.
+class WheelKeys {
+ public:
+  explicit WheelKeys(int stepsPerNotch) : stepsPerNotch_(stepsPerNotch) {}
+  void add(int notches) { steps_ += notches * stepsPerNotch_; }
+  // Up or Down (NUL and the scan code), or empty when no step waits.
+  Text next();
+
+ private:
+  int stepsPerNotch_;
+  int steps_ = 0;
 };
 
 // --- Pure helpers ---------------------------------------------------------------------

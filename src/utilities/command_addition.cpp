@@ -1,6 +1,7 @@
 #include "utilities/command_addition.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "options/macros.h"
 #include "run/argument_words.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr char Enter = '\r', Esc = 27, Tab = '\t', AltF = 0x21;
 constexpr int ClickPauseTicks = 5;
 constexpr size_t MaxCaptionText = 44;
-
-// Puts the (hidden) text cursor on a 1-based cell, where the editor takes
-// its field origin from.
-void cursorTo(platform::VirtualPc& pc, int row, int col) { pc.video().setCursorPosition(row - 1, col - 1); }
 
 // A name picked from a pattern with a directory lies in that
 // directory: it goes to the command with it, spelt as the host spells it.
@@ -68,7 +65,7 @@ CommandAddition::Addition CommandAddition::commandAddition(const Text& line) {
 
   const int fieldCol = 20 + static_cast<int>(starred.command.size());
   const int width = 47 - static_cast<int>(starred.command.size());
-  cursorTo(kit_.pc, row, fieldCol);
+  kit_.tk.PutCursor(row, fieldCol);
   tk.ShowPointer();
   Text argument;
   const Text exitKey = width > 0 ? editArgument(row, fieldCol, width, argument) : waitForEnterOrEsc();
@@ -120,7 +117,7 @@ Text CommandAddition::editArgument(int row, int fieldCol, int width, Text& argum
     } else if (exitKey.size() == 2) {
       macroPlayback(static_cast<uint8_t>(exitKey[1]) - 58, PlaybackMode::Normal);
     }
-    cursorTo(kit_.pc, row, fieldCol);
+    kit_.tk.PutCursor(row, fieldCol);
   }
 }
 
@@ -137,13 +134,13 @@ Text CommandAddition::waitForEnterOrEsc() {
 }
 
 void CommandAddition::editAtCursor(Text& value, Text& mask, int& position, Text& exitKey,
-                                   std::optional<int> visibleWidth) {
+                                   std::optional<int> visibleWidth, bool typingReplaces) {
   const RunState& state = kit_.run;
   kit_.tk.EditField(value, mask, position, state.FullBlockCursor.start, state.FullBlockCursor.end,
-                    state.HalfBlockCursor.start, state.HalfBlockCursor.end, exitKey, visibleWidth);
+                    state.HalfBlockCursor.start, state.HalfBlockCursor.end, exitKey, visibleWidth, typingReplaces);
 }
 
-bool CommandAddition::promptBox(const Text& prompt, Text& value, int width) {
+bool CommandAddition::promptBox(const Text& prompt, Text& value, int width, bool typingReplaces) {
   toolkit::Toolkit& tk = kit_.tk;
   const int boxWidth = static_cast<int>(prompt.size()) + width + 4;
   const int left = 41 - boxWidth / 2;
@@ -159,10 +156,12 @@ bool CommandAddition::promptBox(const Text& prompt, Text& value, int width) {
   do {
     // Extended keys and Tab have no meaning here: the edit goes on.
     tk.ShowPointer();
-    cursorTo(kit_.pc, 13, fieldCol);
+    kit_.tk.PutCursor(13, fieldCol);
     Text mask(static_cast<size_t>(width), '?');
     int position = 1;
-    editAtCursor(value, mask, position, exitKey);
+    // Only the edit's very first key may replace the value: after an Up,
+    // say, the value is being edited.
+    editAtCursor(value, mask, position, exitKey, std::nullopt, std::exchange(typingReplaces, false));
   } while (exitKey.size() == 2 || exitKey == Text(1, Tab));
   tk.RestoreWholeScreen(3);
   return exitKey == Text(1, Esc);

@@ -30,7 +30,9 @@ class CommandAddition {
   // an argument; leaves through returnToMenu when cancelled.
   Addition commandAddition(const Text& line);
   // Edits `value` in a one-line box; true when the user left with Esc.
-  bool promptBox(const Text& prompt, Text& value, int width);
+  // With `typingReplaces`, a character typed first replaces the value
+  // shown (a search box's way); an arrow or End first keeps it.
+  bool promptBox(const Text& prompt, Text& value, int width, bool typingReplaces = false);
   // Types macro `key` (1-10) into the keyboard buffer. In main-loop mode it
   // continues at the top of the main loop.
   void macroPlayback(int key, PlaybackMode mode);
@@ -53,7 +55,7 @@ class CommandAddition {
   // The field editor at the cursor with the shell's two cursor shapes, the
   // field shown whole or scrolling in `visibleWidth` cells.
   void editAtCursor(Text& value, Text& mask, int& position, Text& exitKey,
-                    std::optional<int> visibleWidth = std::nullopt);
+                    std::optional<int> visibleWidth = std::nullopt, bool typingReplaces = false);
 
   WindowKit kit_;
   LoopServices& loop_;

@@ -17,8 +17,6 @@ constexpr char Esc = 27;
 const Text DateMask = "@@ @@ @@@@";
 const Text TimeMask = "@@ @@ @@";
 
-void cursorTo(platform::VirtualPc& pc, int row, int col) { pc.video().setCursorPosition(row - 1, col - 1); }
-
 // The number in characters first..first+count-1 (1-based) of an edited
 // field; nothing when a position holds a blank (or lies past the trimmed
 // end of the text, which is a blank too).
@@ -82,7 +80,7 @@ void Utilities::dateTimeEntry() {
   auto edit = [&](Text& text, const Text& fieldMask, int col) {
     Text mask = fieldMask, exitKey;
     int position = 1;
-    cursorTo(pc, 13, col);
+    tk.PutCursor(13, col);
     tk.EditField(text, mask, position, state.FullBlockCursor.start, state.FullBlockCursor.end,
                  state.HalfBlockCursor.start, state.HalfBlockCursor.end, exitKey);
     return exitKey != Text(1, Esc);

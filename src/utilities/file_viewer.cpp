@@ -160,6 +160,8 @@ Text FileViewer::nextKey(bool& byArrow) {
   for (;;) {
     if (notFoundSince_ && kit_.pc.timerTicks() - *notFoundSince_ >= NotFoundTicks) endNotFound();
     const platform::MouseState m = tk.ReadPointer();
+    wheel_.add(m.wheel);
+    if (Text k = wheel_.next(); !k.empty()) return k;
     if (m.buttons & (platform::button::Right | platform::button::Middle)) {
       kit_.pc.waitTicks(5);
       return Text(1, Esc);
@@ -314,7 +316,7 @@ void FileViewer::end() {
 
 void FileViewer::search() {
   Text text = searchText_;
-  if (addition_.promptBox("Search for: ", text, 31) || text.empty()) return;
+  if (addition_.promptBox("Search for: ", text, 31, true) || text.empty()) return;
   searchText_ = text;
   const std::string needle = decoder_->fileBytes(text);
   // From the top line on; a search again from the line the last one found

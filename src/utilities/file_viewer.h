@@ -5,6 +5,7 @@
 // of them starts in the file; the line before the top one is found by
 // reading back from its start, the last page by reading back from the end,
 // so the viewer goes anywhere in a file of any size in the same memory.
+// The mouse wheel scrolls it too, three lines a notch.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -109,6 +110,7 @@ class FileViewer {
   const std::string* loadingBytes_ = nullptr;
   bool shownWhileReading_ = false;
   std::deque<Text> typedWhileReading_;  // keys that stopped a long read, for after it
+  toolkit::WheelKeys wheel_{3};          // a notch of the wheel scrolls three lines
 };
 
 }  // namespace shell

@@ -15,17 +15,7 @@
 set -eu
 bin=$1
 source "$(dirname "$0")/lib/common.sh"
-[ "$(id -u)" = 0 ] || skip "not root: no root-owned menu and no other user to become"
-command -v setpriv >/dev/null 2>&1 || fail "no setpriv"
-uid=$(id -u nobody 2>/dev/null) || fail "no user nobody"
-gid=$(id -g nobody)
-
-chmod 755 "$dir"
-mkdir -m 755 "$dir/bin"
-cp "$bin/porticor" "$bin/porticor-session" "$dir/bin/"
-home=$dir/home
-mkdir -m 700 "$home"
-chown "$uid:$gid" "$home"
+source "$(dirname "$0")/lib/nobody.sh" porticor porticor-session
 
 menu=$dir/menu
 mkdir -m 755 "$menu"

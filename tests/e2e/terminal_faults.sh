@@ -166,9 +166,9 @@ start && {
     [ "$(pane '#{cursor_flag}')" = 1 ] || bad="$bad cursor hidden;"
     screen | grep -q "$marker" && bad="$bad the earlier content came back;"
     screen | grep -q "Porticor 4.7" && bad="$bad the menu is still shown;"
-    # The cursor was at the top left when the shell started: the shell's
-    # next output comes there.
-    screen | head -1 | grep -q "^exit status 0" || bad="$bad not written at the top left;"
+    # The cursor was at the top left when the shell started: what comes
+    # next comes there (the shell's word of where the commands went).
+    screen | head -1 | grep -q "^porticor: the chosen option's commands went to" || bad="$bad not written at the top left;"
     rowColours 12 | grep -qF $'\e[48;5;19m' || bad="$bad row 12 is not blue;"
     rowColours 25 | grep -qF $'\e[48;5;19m' || bad="$bad row 25 is not blue;"
     [ -z "$bad" ] && pass || fail "RestoreScreen No:$bad"

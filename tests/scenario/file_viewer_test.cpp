@@ -759,3 +759,49 @@ TEST(FileViewer, TheViewerPasswordGuardsAltVButNotPercentLines) {
 }
 
 }  // namespace
+
+// The search prompt offers the last search as a search box does: a
+// character typed first replaces it, an arrow or End first keeps it for
+// editing. The File to View prompt edits the name it offers in every case.
+TEST(FileViewer, TheSearchPromptsFirstCharacterReplacesTheLastSearch) {
+  struct Case {
+    std::vector<platform::KeyStroke> keys;
+    const char* search;  // the field after the keys
+    const char* view;
+  };
+  const platform::KeyStroke x = platform::strokeForCharacter('x'), s_ = platform::strokeForCharacter('s');
+  const platform::KeyStroke end{platform::scan::End, 0, 0}, right{platform::scan::Right, 0, 0},
+      up{platform::scan::Up, 0, 0};
+  const Case cases[] = {
+      {{x}, "x", "xay.txt"},
+      {{end, s_}, "needles", "hay.txts"},
+      {{right, x}, "nxedle", "hxy.txt"},
+      {{up, x}, "xeedle", "xay.txt"},  // only the very first key may replace it
+  };
+  for (const Case& c : cases) {
+    ShellRun s;
+    viewOption(s, "hay.txt");
+    s.dir.write("hay.txt", haystack());
+    s.host.at(1).type("1");
+    s.host.at(1.5).key(kCtrlF);
+    s.host.at(2).type("needle\r");
+    s.host.at(2.5).key(kCtrlF);
+    s.host.at(3);
+    for (const platform::KeyStroke& k : c.keys) s.host.after(0.1).key(k);
+    s.host.at(3.5).call([&s, &c](platform::VirtualPc&) {
+      EXPECT_EQ(s.row(13, 33, 31), testkit::padded(c.search, 31)) << c.search << "\n" << s.dump();
+    });
+    // The File to View prompt, with the name it offers.
+    s.host.at(4).press(platform::scan::Esc).press(platform::scan::Esc);
+    s.host.at(4.5).key(kAltV);
+    s.host.at(5).key(testkit::kCtrlEnd).type("hay.txt\r");
+    s.host.at(5.5).press(platform::scan::Esc);
+    s.host.at(6).key(kAltV);
+    s.host.at(6.5);
+    for (const platform::KeyStroke& k : c.keys) s.host.after(0.1).key(k);
+    s.host.at(7).call([&s, &c](platform::VirtualPc&) {
+      EXPECT_EQ(promptField(s), testkit::padded(c.view, 31)) << c.view << "\n" << s.dump();
+    });
+    EXPECT_EQ(s.run(), -1);
+  }
+}

@@ -16,6 +16,7 @@ using Events = std::vector<InputEvent>;
 KeyStroke K(uint8_t scanCode, uint8_t modifiers = 0) { return {scanCode, modifiers, 0}; }
 KeyStroke direct(uint8_t character) { return {0, 0, character}; }
 MouseReport M(int row, int col, int buttons) { return {row, col, buttons}; }
+MouseReport wheel(int row, int col, int buttons, int notch) { return {row, col, buttons, notch}; }
 
 constexpr uint8_t Ctrl = mod::Ctrl, Alt = mod::Alt, Shift = mod::Shift;
 constexpr uint8_t F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40, F7 = 0x41, F8 = 0x42,
@@ -28,7 +29,7 @@ std::string describe(const Events& events) {
     if (auto* k = std::get_if<KeyStroke>(&e))
       std::snprintf(buf, sizeof buf, "key{%02X mods %X char %02X} ", k->scan, k->modifiers, k->character);
     else if (auto* m = std::get_if<MouseReport>(&e))
-      std::snprintf(buf, sizeof buf, "mouse{row %d col %d buttons %d} ", m->row, m->col, m->buttons);
+      std::snprintf(buf, sizeof buf, "mouse{row %d col %d buttons %d wheel %d} ", m->row, m->col, m->buttons, m->wheel);
     else
       std::snprintf(buf, sizeof buf, "reply{%d %d} ", std::get<TerminalReply>(e).kind, std::get<TerminalReply>(e).value);
     s += buf;
@@ -170,7 +171,11 @@ const Case kCases[] = {
     {"two buttons", "\x1B[<0;1;1M\x1B[<2;1;1M\x1B[<0;1;1m",
      {M(1, 1, button::Left), M(1, 1, button::Left | button::Right), M(1, 1, button::Right)}},
     {"modifier bits", "\x1B[<16;4;4M", {M(4, 4, button::Left)}},
-    {"wheel ignored", "\x1B[<64;10;5M\x1B[<65;10;5M", {}},
+    {"wheel up and down", "\x1B[<64;10;5M\x1B[<65;10;5M", {wheel(5, 10, 0, -1), wheel(5, 10, 0, +1)}},
+    {"wheel while a button is held", "\x1B[<0;1;1M\x1B[<65;2;1M",
+     {M(1, 1, button::Left), wheel(1, 2, button::Left, +1)}},
+    {"wheel sideways, released, extra buttons: nothing", "\x1B[<66;1;1M\x1B[<67;1;1M\x1B[<65;1;1m\x1B[<128;1;1M", {}},
+    {"x10 wheel down", "\x1B[M\x61\x2A\x25", {wheel(5, 10, 0, +1)}},
     {"x10 press and release", "\x1B[M\x20\x2A\x25\x1B[M\x23\x2A\x25", {M(5, 10, button::Left), M(5, 10, 0)}},
     // Answers of the terminal.
     {"device attributes", "\x1B[?62;22c", {TerminalReply{TerminalReply::DeviceAttributes, 62}}},

@@ -34,7 +34,7 @@ TEST(TerminalScreenWriter, ClearingPaintsTheCommonestBackgroundWhereTheTerminalH
   f.at(3, 5) = {' ', 0x4F};  // one red blank
   f.at(1, 1) = {' ', 0x1E};  // a blue blank with another foreground looks the same
   std::string out = writer.update(f);
-  EXPECT_EQ(out, "\x1B[0;93;44m\x1B[H\x1B[2J\x1B[?25l\x1B[3;5H\x1B[41m ") << out;
+  EXPECT_EQ(out, "\x1B[0;93;44m\x1B[H\x1B[2J\x1B[?25l\x1B[3;5H\x1B[41m \x1B[1;1H") << out;
 }
 
 TEST(TerminalScreenWriter, WithoutBceEveryCellIsDrawn) {
@@ -43,7 +43,7 @@ TEST(TerminalScreenWriter, WithoutBceEveryCellIsDrawn) {
   ScreenWriter monochrome(ColourDepth::Monochrome, true);
   Frame grey;
   grey.at(2, 2) = {'x', 0x07};
-  EXPECT_EQ(monochrome.update(grey), "\x1B[0m\x1B[H\x1B[2J\x1B[?25l\r\n\x1B[Cx")
+  EXPECT_EQ(monochrome.update(grey), "\x1B[0m\x1B[H\x1B[2J\x1B[?25l\r\n\x1B[Cx\x1B[1;1H")
       << "monochrome's light grey on black is what clearing leaves";
 }
 
@@ -55,7 +55,7 @@ TEST(TerminalScreenWriter, ABlankOnlyNeedsItsBackground) {
   f.at(1, 2) = {'B', 0x1E};
   f.at(1, 3) = {' ', 0x9E};  // blinking blank: as the blue blank it replaces
   f.at(1, 4) = {'C', 0x1E};
-  EXPECT_EQ(writer.update(f), "\x1B[1;2HB C") << "the blank between is written again, the cheapest way over it";
+  EXPECT_EQ(writer.update(f), "AB C\x1B[1;1H") << "the blank between is written again, the cheapest way over it";
 }
 
 TEST(TerminalScreenWriter, IdenticalFrameWritesNothing) {
@@ -82,7 +82,7 @@ TEST(TerminalScreenWriter, NeighbouringCellsNeedNoMove) {
   writer.update(f);
   f.at(2, 1) = {'A', 0x1F};
   f.at(2, 2) = {'B', 0x1F};
-  EXPECT_EQ(writer.update(f), "\x1B[2;1HAB");
+  EXPECT_EQ(writer.update(f), "\r\nAB\x1B[1;1H");
 }
 
 TEST(TerminalScreenWriter, ControlBytesShowAsGlyphs) {
@@ -120,6 +120,25 @@ TEST(TerminalScreenWriter, Cursor) {
   EXPECT_EQ(writer.update(f), "\x1B[21;1H");
   f.cursorVisible = false;
   EXPECT_EQ(writer.update(f), "\x1B[?25l");
+}
+
+// Screen readers follow the terminal's cursor, shown or not: a hidden one
+// goes back to its cell after each frame, and moving it costs only the move.
+TEST(TerminalScreenWriter, HiddenCursorSitsOnItsCell) {
+  ScreenWriter writer(ColourDepth::Sixteen, true);
+  Frame f = blueFrame();
+  f.cursorRow = 10;
+  f.cursorCol = 17;
+  std::string out = writer.update(f);
+  EXPECT_EQ(out.substr(out.size() - 8), "\x1B[11;18H") << "after the first frame";
+  EXPECT_EQ(out.find("\x1B[?25h"), std::string::npos);
+  f.at(24, 70) = {'7', 0x1F};
+  EXPECT_EQ(writer.update(f), "\x1B[24;70H7\x1B[11;18H") << "a clock's second, then back";
+  f.cursorRow = 12;
+  EXPECT_EQ(writer.update(f), "\x1B[13;18H") << "the highlight moved";
+  EXPECT_EQ(writer.update(f), "");
+  f.cursorRow = 25;  // off the screen: the terminal's cursor stays where it is
+  EXPECT_EQ(writer.update(f), "");
 }
 
 TEST(TerminalScreenWriter, CursorHiddenWhileDrawing) {

@@ -320,8 +320,13 @@ InputDecoder::Item InputDecoder::decodeSs3(std::string_view s) {
 }
 
 std::optional<InputEvent> InputDecoder::decodeMouse(int code, int col, int row, bool release) {
-  // Wheel and the extra buttons move nothing the driver knows of.
-  if (code & (64 | 128)) return std::nullopt;
+  // Buttons 64 and 65 are the wheel's notches up and down, pressed only;
+  // sideways (66, 67) and the extra buttons move nothing the driver knows of.
+  if (code & 128) return std::nullopt;
+  if (code & 64) {
+    if (release || (code & 32) || (code & 3) > 1) return std::nullopt;
+    return MouseReport{row, col, buttons_, (code & 1) ? +1 : -1};
+  }
   static constexpr int kBit[4] = {button::Left, button::Middle, button::Right, 0};
   int bit = kBit[code & 3];
   bool motion = code & 32;

@@ -15,9 +15,11 @@
 namespace platform {
 
 // The mouse as a report left it: 1-based cell and the button bits
-// (button::Left, Right, Middle) held after the report.
+// (button::Left, Right, Middle) held after the report; a wheel notch (-1 up,
+// +1 down) when the report is one.
 struct MouseReport {
   int row = 0, col = 0, buttons = 0;
+  int wheel = 0;
   bool operator==(const MouseReport&) const = default;
 };
 

@@ -33,6 +33,7 @@ void InputQueue::deliver(VirtualPc& pc) {
     reports_.pop_front();
     pc.mouse().hostMove(m.row, m.col);
     pc.mouse().hostButtons(m.buttons);
+    pc.mouse().hostWheel(m.wheel);
     const bool buttonsChanged = m.buttons != buttons_;
     buttons_ = m.buttons;
     // A click often comes as press and release in one read: the program

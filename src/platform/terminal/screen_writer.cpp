@@ -346,8 +346,13 @@ std::string ScreenWriter::update(const Frame& frame) {
       out += "\x1B[" + std::to_string(shape) + " q";
       cursorShape_ = shape;
     }
-    moveTo(out, frame, frame.cursorRow + 1, frame.cursorCol + 1);
   }
+  // The terminal's cursor goes where the BIOS has it, hidden or not:
+  // screen readers and braille displays follow it to the highlighted item.
+  // A cell outside the rows a 24-row terminal shows is not gone to.
+  if (frame.cursorRow >= 0 && frame.cursorRow < ScreenRows && frame.cursorCol >= 0 && frame.cursorCol < ScreenCols &&
+      rowShown(frame.cursorRow + 1))
+    moveTo(out, frame, frame.cursorRow + 1, frame.cursorCol + 1);
   setCursorVisible(out, cursorVisible);
   return out;
 }
