@@ -42,14 +42,14 @@ std::optional<std::string> asciiLookalike(char32_t character) {
   return ascii;
 }
 
-}  // namespace
-
 // Where the transliteration's two hyphens for a long dash are not the
 // look-alike: a dash is one.
 constexpr struct {
   char32_t character;
   const char* fit;
 } kDashes[] = {{U'—', "-"}, {U'―', "-"}};
+
+}  // namespace
 
 std::string bestFitCp437(char32_t character, bool glyphs) {
   if (glyphs && character == U'\u00A0') return " ";

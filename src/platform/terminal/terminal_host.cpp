@@ -187,11 +187,11 @@ void TerminalHost::State::readInput() {
   enqueue(decoder.feed(bytes));
 }
 
+namespace {
+
 // Ctrl-C, Ctrl-\ and Esc while the terminal is too small for the screen:
 // nothing else of the shell can be seen, so these end it at once, with the
 // status of a program that Ctrl-C ended (a session starts it again).
-namespace {
-
 bool endsTooSmallTerminal(const KeyStroke& stroke) {
   return (stroke.modifiers == mod::Ctrl && (stroke.scan == scan::C || stroke.scan == 0x2B)) ||
          (stroke.modifiers == 0 && stroke.scan == scan::Esc);
@@ -206,7 +206,10 @@ void TerminalHost::State::enqueue(const std::vector<InputEvent>& events) {
   for (const InputEvent& e : events) {
     if (auto* reply = std::get_if<TerminalReply>(&e)) takeReply(*reply);
     else if (auto* stroke = std::get_if<KeyStroke>(&e)) {
-      if (!showsScreen(size.rows, size.cols) && endsTooSmallTerminal(*stroke)) {
+      // The size asked afresh: the terminal may have grown since the
+      // last picture.
+      if (!showsScreen(size.rows, size.cols) && endsTooSmallTerminal(*stroke) &&
+          !showsScreen(tty.size().rows, tty.size().cols)) {
         tty.release();
         _exit(130);
       }
