@@ -180,10 +180,13 @@ std::string utf8ToCp437(std::string_view text, Utf8Reading reading, bool& exact)
   return dos;
 }
 
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string hostToCp437(std::string_view text, HostEncoding encoding, bool& exact) {
   exact = true;
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (encoding == HostEncoding::Bytes || ascii) return std::string(text);
+  if (encoding == HostEncoding::Bytes || isAscii(text)) return std::string(text);
   if (encoding == HostEncoding::Utf8) return utf8ToCp437(text, Utf8Reading::Name, exact);
   std::string dos;
   for (char b : text) {

@@ -40,6 +40,10 @@ std::string hostToCp437(std::string_view text, HostEncoding encoding, bool& exac
 // the controls U+0080-U+009F.
 bool holdsControlCharacter(std::string_view text, HostEncoding encoding);
 
+// Whether every byte is ASCII: such a text reads the same in every
+// encoding, and needs no conversion.
+bool isAscii(std::string_view text);
+
 // How many bytes the UTF-8 sequence has that starts with a byte: 1 to 4, 0
 // for a byte that starts none (a continuation byte, C0h, C1h, F5h-FFh).
 size_t utf8Length(unsigned char lead);
