@@ -1,6 +1,5 @@
 #include "utilities/file_viewer_text.h"
 
-
 #include "codec/host_text.h"
 
 namespace shell {
