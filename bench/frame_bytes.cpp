@@ -4,7 +4,8 @@
 // and closed), written for a terminal without rep and bce (tmux's entry) and
 // for one with them (xterm's). The minimal encoding writes each changed cell
 // once, with the shortest move to it, the shortest colour change, a run of
-// one glyph as rep and a blank row end as el where the terminal has them.
+// one printable ASCII character as rep (the only repeat every terminal
+// draws right) and a blank row end as el where the terminal has them.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -146,7 +147,7 @@ size_t minimalBytes(const std::optional<Frame>& shown, const Frame& frame, const
       int run = 1;
       while (c + run <= ScreenCols && frame.at(r, c + run) == cell && !alike(cell, before->at(r, c + run))) ++run;
       size_t copies = (run - 1) * glyph.size();
-      if (t.rep && run > 1) copies = std::min(copies, 3 + digits(run - 1));
+      if (t.rep && run > 1 && glyph.size() == 1) copies = std::min(copies, 3 + digits(run - 1));
       n += glyph.size() + copies;
       c += run - 1;
       row = r;

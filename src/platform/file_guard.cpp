@@ -43,7 +43,8 @@ void addHeldFiles(std::vector<FileIdentity>& files) {
 }  // namespace
 
 FileGuard::FileGuard(const std::vector<std::string>& directories,
-                     const std::function<bool(const std::string&)>& guarded) {
+                     const std::function<bool(const std::string&)>& guarded)
+    : guarded_(guarded) {
   for (const std::string& directory : directories) {
     DIR* d = ::opendir(directory.c_str());
     if (!d) continue;
@@ -77,7 +78,15 @@ bool FileGuard::refusesOpened(int fd) const {
   // since it was listed is not read.
   if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return true;
   const FileIdentity identity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-  return std::find(files_.begin(), files_.end(), identity) != files_.end();
+  if (std::find(files_.begin(), files_.end(), identity) != files_.end()) return true;
+  // The name the descriptor leads to, after every link on the way.
+  char target[4096];
+  const ssize_t length =
+      ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+  // Without /proc the name cannot be told: the identities above still hold.
+  if (length <= 0) return false;
+  const std::string path(target, static_cast<size_t>(length));
+  return S_ISREG(st.st_mode) && guarded_(path.substr(path.rfind('/') + 1));
 }
 
 int FileGuard::open(const std::string& path) const {

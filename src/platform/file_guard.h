@@ -7,7 +7,9 @@
 // still readable through its descriptor, passwords and all). Nothing on
 // /proc is shown either, nor anything reached through a link of /proc to
 // an open file, a working directory or a root (/dev/fd, /dev/stdin, the
-// descriptors of the user's other sessions).
+// descriptors of the user's other sessions). And a file whose own name,
+// where its path finally leads, is that of a data file is refused wherever
+// it lies: another menu's MENU.MNU, by any link to it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,8 +24,8 @@ struct FileIdentity {
 
 class FileGuard {
  public:
-  // The files of these directories whose names `guarded` gives, and the
-  // files the process holds open now.
+  // The files of these directories whose names `guarded` gives, the files
+  // the process holds open now, and any file of such a name.
   FileGuard(const std::vector<std::string>& directories, const std::function<bool(const std::string&)>& guarded);
 
   // Opens a host path for reading when the guard lets it be shown: the
@@ -41,6 +43,7 @@ class FileGuard {
   static int openWithoutProcLinks(const std::string& path, int flags);
   bool refusesOpened(int fd) const;
 
+  std::function<bool(const std::string&)> guarded_;
   std::vector<FileIdentity> files_;
 };
 

@@ -75,7 +75,7 @@ void Launcher::launchChoice(const MenuRecord& record) {
     optionNotStarted("doit.bat cannot be written: " + dosErrorText(error) + ".");
   kit_.useColours(MenuColours);
   if (LogOpen) writeLogLine(" -- Exited to " + record.title());
-  if (state_.SystemLog) logLaunch(kit_.pc, settings_.MenuName(), record.title(), addition_.TypedArguments);
+  if (kit_.run.SystemLog) logLaunch(kit_.pc, settings_.MenuName(), record.title(), addition_.TypedArguments);
   endRun();
 }
 
@@ -117,7 +117,7 @@ void Launcher::endRun() {
   toolkit::Toolkit& tk = kit_.tk;
   tk.HidePointer();
   if (settings_.RestoreScreen() != "No") {
-    tk.RestoreRect(1, 1, 25, 80, state_.SavedDosScreen);
+    tk.RestoreRect(1, 1, 25, 80, kit_.run.SavedDosScreen);
   } else {
     tk.ClearScreen(tk.CurrentAttribute());
   }

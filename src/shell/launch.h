@@ -17,9 +17,9 @@ using Text = std::string;
 
 class Launcher {
  public:
-  Launcher(const WindowKit& kit, LoopServices& loop, RunState& state, ShellSettings& settings,
+  Launcher(const WindowKit& kit, LoopServices& loop, ShellSettings& settings,
            CommandAddition& addition, MenuFiles& menus, RunControl& run)
-      : kit_(kit), loop_(loop), state_(state), settings_(settings), addition_(addition), menus_(menus), run_(run) {}
+      : kit_(kit), loop_(loop), settings_(settings), addition_(addition), menus_(menus), run_(run) {}
 
   void emptyBatchFile();
   void openUsageLog();
@@ -49,7 +49,6 @@ class Launcher {
 
   WindowKit kit_;
   LoopServices& loop_;
-  RunState& state_;
   ShellSettings& settings_;
   CommandAddition& addition_;
   MenuFiles& menus_;

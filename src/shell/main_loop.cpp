@@ -97,7 +97,7 @@ int64_t MainLoop::nextWorkingTick() const {
   const int64_t tick = LastTickSecond * kMicrosPerSecond;
   int64_t next = kit_.pc.now().microsOfDay + kLongestQuietSeconds * kMicrosPerSecond;
   if (settings_.BlankEnabled() != "No")
-    next = std::min(next, tick + std::max(1, state_.BlankDelaySeconds - IdleSeconds) * kMicrosPerSecond);
+    next = std::min(next, tick + std::max(1, kit_.run.BlankDelaySeconds - IdleSeconds) * kMicrosPerSecond);
   const int64_t due = parts_.schedule.nextDueCheck();
   if (due >= 0) next = std::min(next, due);
   return next;
@@ -218,7 +218,7 @@ void MainLoop::secondTick() {
   if (parts_.schedule.ScheduleLoaded &&
       (bda.word(platform::bda::BufferHead) & 0xFF) == (bda.word(platform::bda::BufferTail) & 0xFF))
     parts_.schedule.checkSchedule(previousSecond);
-  if (IdleSeconds >= state_.BlankDelaySeconds && settings_.BlankEnabled() != "No")
+  if (IdleSeconds >= kit_.run.BlankDelaySeconds && settings_.BlankEnabled() != "No")
     parts_.blanker.blankScreen();
   LastTimeShown = toolkit::DosTimeText(pc);
   if (IdleSeconds > 20000) IdleSeconds = 1;
@@ -230,7 +230,7 @@ void MainLoop::invalidKeyHelp() {
   tk.SaveWholeScreen(1);
   tk.HidePointer();
   const ColourPair& help = kit_.colours[HelpColours];
-  tk.DrawBox(15, 9, 66, 21, "", 2, state_.ExplodingWindows, help.fg, help.bg);
+  tk.DrawBox(15, 9, 66, 21, "", 2, kit_.run.ExplodingWindows, help.fg, help.bg);
   kit_.useColours(HelpColours);
   tk.PutText("( Invalid Key!  These are the valid keys: )", 8, 20);
   tk.PutText("( Escape to Return )", 22, 32);

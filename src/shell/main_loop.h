@@ -41,8 +41,8 @@ using Text = std::string;
 
 class MainLoop : public LoopServices {
  public:
-  MainLoop(const WindowKit& kit, RunState& state, ShellSettings& settings, const MainLoopParts& parts, RunControl& run)
-      : kit_(kit), state_(state), settings_(settings), parts_(parts), run_(run) {}
+  MainLoop(const WindowKit& kit, ShellSettings& settings, const MainLoopParts& parts, RunControl& run)
+      : kit_(kit), settings_(settings), parts_(parts), run_(run) {}
 
   // The top of the loop and its polling; returns when a handled key or
   // click should start the loop again from its top.
@@ -80,7 +80,6 @@ class MainLoop : public LoopServices {
   int hitTest(const platform::MouseState& m) const;
   int currentSecond() const;
   WindowKit kit_;
-  RunState& state_;
   ShellSettings& settings_;
   MainLoopParts parts_;
   RunControl& run_;

@@ -61,6 +61,8 @@ class ListPicker {
         flags_(flags), level_(level), cells_(static_cast<size_t>(count) + 1) {
     for (int i = 1; i <= count_; ++i)
       if (!isSeparator(i)) width_ = std::max(width_, static_cast<int>(item(i).size()));
+    // An item longer than the window (a long file name) is cut to it.
+    width_ = std::min(width_, right_ - left_ - 3);
     rows_ = bottom_ - top_ - 1;
     columns_ = std::max(1, (right_ - left_ - 3) / (width_ + 1));
     pageSize_ = columns_ * rows_;

@@ -1,7 +1,5 @@
 #include "utilities/file_viewer_text.h"
 
-#include <algorithm>
-
 #include "codec/host_text.h"
 
 namespace shell {
@@ -11,8 +9,7 @@ FileText fileTextOf(std::string_view sample, bool wholeFile) {
 }
 
 std::string FileTextDecoder::shown(std::string_view bytes) const {
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (text_ == FileText::Cp437 || ascii) return std::string(bytes);
+  if (text_ == FileText::Cp437 || codec::isAscii(bytes)) return std::string(bytes);
   bool exact;
   return codec::utf8ToCp437(bytes, codec::Utf8Reading::Glyphs, exact);
 }

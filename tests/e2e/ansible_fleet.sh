@@ -10,13 +10,14 @@ set -eu
 bin=$(cd "$1" && pwd)
 top=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/lib/common.sh"
-[ "$(id -u)" = 0 ] || { echo "SKIP: not root: the playbook makes users"; exit 77; }
-command -v ansible-playbook >/dev/null || { echo "SKIP: no ansible-playbook (Debian's ansible-core)"; exit 77; }
-command -v setpriv >/dev/null && command -v useradd >/dev/null || { echo "SKIP: no setpriv or useradd"; exit 77; }
+[ "$(id -u)" = 0 ] || skip "not root: the playbook makes users"
+# As root (under CI, which installs ansible-core) it must run.
+command -v ansible-playbook >/dev/null || fail "no ansible-playbook (Debian's ansible-core)"
+command -v setpriv >/dev/null && command -v useradd >/dev/null || fail "no setpriv or useradd"
 chmod 755 "$dir"
 
 users=(porfleet$$a porfleet$$b)
-for user in "${users[@]}"; do ! id "$user" >/dev/null 2>&1 || { echo "SKIP: user $user exists"; exit 77; }; done
+for user in "${users[@]}"; do ! id "$user" >/dev/null 2>&1 || fail "user $user exists"; done
 remove_users() {
   for user in "${users[@]}"; do
     if id "$user" >/dev/null 2>&1; then userdel "$user" 2>/dev/null || true; fi
@@ -27,7 +28,7 @@ remove_users() {
 trap remove_users EXIT
 
 conf=$dir/conf
-cmake -S "$top" -B "$dir/build" -G Ninja -DPORTICOR_CONFDIR="$conf" -DPORTICOR_TESTS=OFF \
+cmake -S "$top" -B "$dir/build" -G Ninja -DPORTICOR_CONFDIR="$conf" -DPORTICOR_STATEDIR="$dir/var" -DPORTICOR_TESTS=OFF \
   -DPORTICOR_BENCH=OFF > "$dir/build.log" 2>&1 &&
   cmake --build "$dir/build" --target porticor-login >> "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
 # The programs where the kiosk users may run them, the session beside the

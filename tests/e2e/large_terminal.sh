@@ -40,12 +40,12 @@ for _ in $(seq 50); do [ -e "$dir/clicked" ] && break; sleep 0.1; done
 [ -e "$dir/clicked" ] || fail "the click on the option launched nothing"
 wait_for "Porticor 4.7" || fail "the menu did not come back"
 
-# Resized, the screen is centred again; smaller than 80 x 25 shows the notice.
+# Resized, the screen is centred again; smaller than 80 x 24 shows the notice.
 T resize-window -x 100 -y 31
 for _ in $(seq 50); do [ "$(corner)" = "4 18" ] && break; sleep 0.1; done
 [ "$(corner)" = "4 18" ] || fail "not centred again after the resize: corner at $(corner)"
 T resize-window -x 70 -y 20
-wait_for "porticor needs a terminal of at least 80 x 25" || fail "no notice in a small terminal"
+wait_for "porticor needs a terminal of at least 80 x 24" || fail "no notice in a small terminal"
 
 # The screen is cleared at the end (param.men line 11 "No"): what an
 # option's command writes starts at the terminal's left edge, not at the

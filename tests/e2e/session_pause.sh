@@ -18,10 +18,23 @@ T -f /dev/null new-session -d -x 80 -y 25 "env PS1='prompt\$ ' sh"
 T send-keys "stty -g > $dir/modes-before; $bin/porticor-session $dir; stty -g > $dir/modes-after" Enter
 wait_for "Porticor 4.7" || fail "no menu screen"
 
+# The pauses so far stay on the screen below the menu: a new one is the
+# next in their count, shown once the session has left the menu.
+pauses=0
+wait_pause() {
+  local i
+  pauses=$((pauses + 1))
+  for i in $(seq 100); do
+    [ "$(T capture-pane -p -S - | grep -c "Press any key to continue . . .")" -ge $pauses ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 for key in x Enter Up; do
   rm -f "$dir/after.txt" "$dir/got.txt"
   T send-keys 1
-  wait_for "Press any key to continue . . ." || fail "no pause"
+  wait_pause || fail "no pause"
   T capture-pane -p | grep -q "the-listing" || fail "the listing is not shown above the pause"
   sleep 0.5
   [ ! -e "$dir/after.txt" ] || fail "pause did not wait for a key"
@@ -39,7 +52,7 @@ done
 # Ctrl-C at the pause: the commands after it do not run, the menu comes back.
 rm -f "$dir/after.txt"
 T send-keys 1
-wait_for "Press any key to continue . . ." || fail "no pause"
+wait_pause || fail "no pause"
 T send-keys C-c
 wait_for "Porticor 4.7" || fail "the menu did not come back after Ctrl-C"
 [ ! -e "$dir/after.txt" ] || fail "the commands after an interrupted pause ran"

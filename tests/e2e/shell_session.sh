@@ -11,8 +11,9 @@ source "$(dirname "$0")/lib/common.sh"
   record "Go somewhere" "cd sub" "Changes directory"
   record "Leave" "exit" "Ends the session"
   record "Wait" $'sleep 30\ntouch after.txt' "Waits"
+  record "Point away" "workdir=$dir/keep batch=$dir/keep/doit.bat" "Names the session's own files anew"
 } > "$dir/MENU.MNU"
-mkdir "$dir/sub"
+mkdir "$dir/sub" "$dir/keep"
 
 T -f /dev/null new-session -d -x 80 -y 25 "env PS1='prompt\$ ' sh"
 T send-keys "echo BEFORE-THE-SHELL; $bin/porticor-session $dir" Enter
@@ -67,6 +68,13 @@ T send-keys C-c
 wait_for "Porticor 4.7" || fail "the menu did not come back after Ctrl-C"
 [ ! -e "$dir/after.txt" ] || fail "the commands after the interrupted one ran"
 
+# The commands run in the session's shell, but what the session stands on
+# is kept from them: the end below removes its own directory, not this one.
+old=$(pane_pids "$bin/porticor")
+T send-keys 5
+wait_until restarted || fail "the menu did not come back after the option"
+wait_for "Porticor 4.7" || fail "no menu after the option"
+
 T send-keys 3
 # The terminal's shell prompts again, for a new command line.
 prompts() { T capture-pane -p | grep -q 'prompt\$ *$'; }
@@ -76,4 +84,5 @@ T capture-pane -p | grep -q "Porticor 4.7" && fail "the menu is still on the scr
 [ "$(T display -p '#{alternate_on}')" = 0 ] || fail "alternate screen still on"
 [ "$(T display -p '#{cursor_flag}')" = 1 ] || fail "cursor hidden"
 [ "$(T display -p '#{mouse_any_flag}')" = 0 ] || fail "mouse reporting still on"
+[ -d "$dir/keep" ] || fail "the session's end removed a directory a command named"
 echo "1 passed, 0 failed"

@@ -127,7 +127,7 @@ done
 # --- Too small, and back ---------------------------------------------------------------------
 start && {
   T resize-window -t faults -x 60 -y 20
-  waitFor "porticor needs a terminal of at least 80 x 25" && pass || fail "no notice at 60 x 20"
+  waitFor "porticor needs a terminal of at least 80 x 24" && pass || fail "no notice at 60 x 20"
   T resize-window -t faults -x 80 -y 25
   if waitFor "Porticor 4.7" && screen | grep -q "1  Write marker"; then pass; else fail "no menu back at 80 x 25"; fi
   T send-keys -t faults 1

@@ -142,7 +142,7 @@ colours | sed -n 15p | grep -qF '48;2;170;85;0m' && fail "pointer left behind at
 # A terminal too small shows the notice until it is large enough again; the
 # program goes on running meanwhile.
 T resize-window -t e2e -x 60 -y 20
-waitFor 'screen | grep -q "porticor needs a terminal of at least 80 x 25"' || fail "no notice when small: $(screen)"
+waitFor 'screen | grep -q "porticor needs a terminal of at least 80 x 24"' || fail "no notice when small: $(screen)"
 T send-keys -t e2e b
 sleep 0.3
 T resize-window -t e2e -x 80 -y 25

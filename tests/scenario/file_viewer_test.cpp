@@ -386,7 +386,7 @@ TEST(FileViewer, TheLargeWindowNamesEndAndF7InItsBottomFrame) {
 TEST(FileViewer, AUtf8FileShowsOneGlyphACharacterAndScrollsByCharacters) {
   ShellRun s;
   viewOption(s, "gruss.txt");
-  s.dir.write("gruss.txt", "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\r\nna\xC3\xAFve caf\xC3\xA9 \xE2\x82\xAC" "5\r\n");
+  s.dir.write("gruss.txt", "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\r\nna\xC3\xAFve caf\xC3\xA9 \xE6\x97\xA5" "5\r\n");  // the last character without a look-alike
   s.host.at(1).type("1");
   s.host.at(1.5).call([&](platform::VirtualPc&) {
     EXPECT_EQ(textRow(s, 1), shownAs("Gr\x81\xE1" "e aus K\x94ln")) << s.dump();

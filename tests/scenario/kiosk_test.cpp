@@ -236,9 +236,10 @@ bool viewerShown(const ShellRun& s) { return s.row(21, 17, 20) == "( Push Alt-S 
 bool doesNotExist(const ShellRun& s) { return s.row(12).find("does not exist.") != std::string::npos; }
 
 // Data files are known as the files they are: by any name that leads to
-// them (a link here or elsewhere, a name in other letters), never by a name
-// alone (a copy, a file of a data file's name in another directory). The
-// state directory's are known as well, and nothing on /proc is shown.
+// them (a link here or elsewhere, a name in other letters), and so is a file
+// of a data file's name in another directory (another menu's), by a link to
+// it; a copy under another name is a file of its own. The state
+// directory's are known as well, and nothing on /proc is shown.
 TEST(Kiosk, TheViewerRefusesTheShellsDataFilesByWhatTheyAre) {
   struct Case { std::string name; bool kiosk, shown; };
   const Case cases[] = {
@@ -249,8 +250,8 @@ TEST(Kiosk, TheViewerRefusesTheShellsDataFilesByWhatTheyAre) {
       // A symbolic link and a hard link to a data file, a copy of one.
       {"m.txt", true, false},     {"h.txt", true, false},       {"copy.txt", true, true},
       {"m.txt", false, true},     {"h.txt", false, true},       {"n.txt", true, true},
-      // A file named as a data file, in a directory of no menu.
-      {"other.txt", true, true},
+      // A file named as a data file, in a directory of no menu, by a link.
+      {"other.txt", true, false}, {"other.txt", false, true},
       // The settings in the state directory, by a link in the menu directory.
       {"state.txt", true, false}, {"state.txt", false, true},
       // /proc, by its name and by a link to it.

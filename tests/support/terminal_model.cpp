@@ -104,6 +104,12 @@ void TerminalModel::csi(char prefix, const std::vector<int>& p, char final, std:
       else unknown_.emplace_back(whole);
       return;
     case 'b':
+      // Terminals agree on repeating printable ASCII only (tmux 3.3a breaks
+      // a repeated box line): anything else is a fault of the writer.
+      if (last_ < 0x20 || last_ >= 0x7F) {
+        unknown_.emplace_back(std::string(whole) + " after a character that is not printable ASCII");
+        return;
+      }
       for (int i = 0; i < n(0, 1); ++i) put(last_);
       return;
     case 'm': sgr(p); return;

@@ -1,6 +1,8 @@
 // Text between code page 437 and the host's encoding, both ways.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 
 #include "codec/host_text.h"
@@ -21,14 +23,14 @@ const Case kCases[] = {
     {"e acute", "caf\xC3\xA9.txt", "caf\x82.txt", true},
     {"u umlaut and sharp s", "Gr\xC3\xBC\xC3\x9F" "e", "Gr\x81\xE1" "e", true},
     {"box drawing", "\xE2\x95\x90", "\xCD", true},
-    {"euro sign: no place", "\xE2\x82\xAC" "5", "\xFE" "5", false},
+    {"euro sign: its look-alike", "\xE2\x82\xAC" "5", "EUR5", false},
     {"CJK: no place", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt", "\xFE\xFE\xFE.txt", false},
     {"a combining accent: no place", "cafe\xCC\x81", "cafe\xFE", false},
     {"Latin-1 bytes are no UTF-8", "caf\xE9.txt", "caf\xFE.txt", false},
     {"a cut sequence", "a\xC3", "a\xFE", false},
     {"an overlong slash", "\xC0\xAF", "\xFE\xFE", false},
     {"a surrogate", "\xED\xA0\x80", "\xFE\xFE\xFE", false},
-    {"a smiley is no key", "\xE2\x98\xBA", "\xFE", false},
+    {"a smiley is no key: its look-alike", "\xE2\x98\xBA", ":)", false},
 };
 
 TEST(HostText, HostNamesInCodePage437) {
@@ -108,6 +110,44 @@ TEST(HostText, TheEncodingIsTheCodesetOfTheUsersLocale) {
     if (had[i]) ::setenv(names[i], saved[i].c_str(), 1);
     else ::unsetenv(names[i]);
   }
+}
+
+// Under a Latin-1 locale (made with localedef into the test's own
+// directory, found through LOCPATH) its letters are the PC's where the PC
+// has them, look-alikes where not, and they go back as Latin-1.
+TEST(HostText, UnderALatin1LocaleItsLettersAreThePcs) {
+  char name[] = "/tmp/porticor-locale-XXXXXX";
+  const std::string dir = ::mkdtemp(name);
+  const std::string make = "localedef -i de_DE -f ISO-8859-1 " + dir + "/de_DE.ISO-8859-1 >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0) {
+    std::system(("rm -rf " + dir).c_str());
+    GTEST_SKIP() << "localedef (the locales package) cannot make de_DE.ISO-8859-1";
+  }
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  ::setenv("LOCPATH", dir.c_str(), 1);
+  ::setenv("LC_ALL", "de_DE.ISO-8859-1", 1);
+  EXPECT_EQ(codec::localeEncoding(), HostEncoding::Codeset);
+  EXPECT_EQ(codec::localeCodeset(), "ISO-8859-1");
+  const struct { const char* what; std::string host, dos; bool exact; } cases[] = {
+      {"e acute", "Caf\xE9", "Caf\x82", true},
+      {"A umlaut", "\xC4rzte", "\x8Erzte", true},
+      {"the PC's own sharp s and pound", "Stra\xDF" "e \xA3", "Stra\xE1" "e \x9C", true},
+      {"eth: its look-alike", "\xF0", "d", false},
+  };
+  for (const auto& c : cases) {
+    bool exact = !c.exact;
+    EXPECT_EQ(codec::hostToCp437(c.host, HostEncoding::Codeset, exact), c.dos) << c.what;
+    EXPECT_EQ(exact, c.exact) << c.what;
+    if (c.exact) EXPECT_EQ(codec::cp437ToHost(c.dos, HostEncoding::Codeset), c.host) << c.what;
+  }
+  EXPECT_EQ(codec::cp437ToHost("\xCD", HostEncoding::Codeset), "?") << "a box piece Latin-1 lacks";
+  EXPECT_TRUE(codec::holdsControlCharacter("csi\x9B", HostEncoding::Codeset));
+  EXPECT_FALSE(codec::holdsControlCharacter("caf\xE9", HostEncoding::Codeset));
+  ::unsetenv("LOCPATH");
+  if (before) ::setenv("LC_ALL", saved.c_str(), 1);
+  else ::unsetenv("LC_ALL");
+  std::system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST(TerminalScreenWriter, InvalidateRedrawsEverything) {
 TEST(TerminalScreenWriter, SmallTerminalNoticeWraps) {
   ScreenWriter writer(ColourDepth::Eight, true);
   std::string wide = writer.smallTerminalNotice(10, 70);
-  EXPECT_NE(wide.find("porticor needs a terminal of at least 80 x 25 characters"), std::string::npos);
+  EXPECT_NE(wide.find("porticor needs a terminal of at least 80 x 24 characters"), std::string::npos);
   std::string narrow = writer.smallTerminalNotice(10, 20);
   EXPECT_NE(narrow.find("\x1B[1;1Hporticor needs a"), std::string::npos) << narrow;
   EXPECT_NE(narrow.find("\x1B[2;1Hterminal of at"), std::string::npos) << narrow;
@@ -243,6 +243,48 @@ TEST(TerminalScreenWriter, ALargerTerminalShowsTheScreenCentredInBlack) {
   }
 }
 
+// One row short: rows 1-24 while row 25 is empty (a blank, or one glyph,
+// all along), rows 2-25 while something is drawn there or the cursor is
+// there; the view follows each frame, drawn anew when it moves.
+TEST(TerminalScreenWriter, ATerminalOfTwentyFourRowsShowsTheRowsInUse) {
+  struct Case { const char* what; int cols; bool bce; int top, left; };
+  const Case cases[] = {
+      {"blank row 25", 80, false, 0, 0},     {"blank row 25", 80, true, 0, 0},
+      {"shaded row 25", 80, true, 0, 0},     {"text on row 25", 80, false, -1, 0},
+      {"text on row 25", 100, true, -1, 10}, {"cursor on row 25", 80, true, -1, 0},
+      {"blank row 25", 101, false, 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(c.cols) + " columns" + (c.bce ? " bce" : ""));
+    ScreenWriter writer(ColourDepth::Sixteen, true, c.bce, {}, {true, true});
+    writer.place(24, c.cols);
+    Frame f = patternFrame();
+    for (int col = 1; col <= ScreenCols; ++col) f.at(25, col) = {' ', 0x1F};
+    if (std::string(c.what) == "shaded row 25")
+      for (int col = 1; col <= ScreenCols; ++col) f.at(25, col) = {0xB0, 0x17};
+    if (std::string(c.what) == "text on row 25") f.at(25, 40) = {'x', 0x1F};
+    if (std::string(c.what) == "cursor on row 25") {
+      f.cursorVisible = true;
+      f.cursorRow = 24;
+      f.cursorCol = 3;
+    }
+    testkit::TerminalModel terminal(24, c.cols, c.bce);
+    terminal.feed(writer.update(f));
+    EXPECT_EQ(writer.top(), c.top);
+    EXPECT_EQ(writer.left(), c.left);
+    EXPECT_TRUE(showsAt(terminal, 24, c.cols, f, c.top, c.left));
+    if (f.cursorVisible) EXPECT_EQ(terminal.cursorRow(), 24);
+    // Row 25 emptied or filled: the view moves, and all of it is drawn.
+    Frame other = f;
+    other.cursorVisible = false;
+    for (int col = 1; col <= ScreenCols; ++col) other.at(25, col) = {' ', 0x1F};
+    if (c.top == 0) other.at(25, 1) = {'y', 0x1F};
+    terminal.feed(writer.update(other));
+    EXPECT_EQ(writer.top(), c.top == 0 ? -1 : 0);
+    EXPECT_TRUE(showsAt(terminal, 24, c.cols, other, writer.top(), c.left));
+  }
+}
+
 // A menu-like frame: blue, a double frame, a line of text, rows that end
 // in blanks of another colour.
 Frame menuLikeFrame() {
@@ -268,11 +310,14 @@ TEST(TerminalScreenWriter, RepeatAndEraseToTheEndOfTheLineDrawTheSamePictureInFe
     testkit::TerminalModel terminal(c.rows, c.cols, true);
     Frame f = menuLikeFrame();
     const std::string first = shortcuts.update(f);
-    EXPECT_LT(first.size() * 2, plain.update(f).size()) << "the frame's line and the blank rows in a few bytes";
+    EXPECT_LT(first.size(), plain.update(f).size()) << "the blank rows in a few bytes";
     terminal.feed(first);
     EXPECT_TRUE(showsAt(terminal, c.rows, c.cols, f, shortcuts.top(), shortcuts.left()));
-    // Changes: a run of one glyph, a row's end blanked in another colour.
-    for (int col = 20; col <= 60; ++col) f.at(15, col) = {0xC4, 0x1F};
+    // Changes: a run of one glyph, a row's end blanked in another colour;
+    // a box line is written out (the terminal model takes a repeat of
+    // printable ASCII only).
+    for (int col = 20; col <= 60; ++col) f.at(15, col) = {'-', 0x1F};
+    for (int col = 20; col <= 60; ++col) f.at(16, col) = {0xC4, 0x1F};
     for (int col = 30; col <= 80; ++col) f.at(11, col) = {' ', 0x2F};
     const std::string second = shortcuts.update(f);
     EXPECT_LT(second.size(), plain.update(f).size());

@@ -33,7 +33,7 @@ TEST(ViewerFileText, Utf8ShowsOneGlyphACharacter) {
       {"letters of code page 437", "Gr\xC3\xBC\xC3\x9F" "e caf\xC3\xA9", "Gr\x81\xE1" "e caf\x82"},
       {"frames and blocks", "\xE2\x95\x94\xE2\x95\x90\xE2\x96\x88", "\xC9\xCD\xDB"},
       {"a glyph of a control code", "\xE2\x98\xBA", "\x01"},
-      {"no glyph: the euro sign", "5 \xE2\x82\xAC", "5 \xFE"},
+      {"no glyph: the euro sign as its look-alike", "5 \xE2\x82\xAC", "5 EUR"},
       {"no glyph: CJK", "\xE6\x97\xA5\xE6\x9C\xAC", "\xFE\xFE"},
       {"a stray byte shows as its own glyph", "caf\x82 ok", "caf\x82 ok"},
   };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "codec/best_fit.h"
 #include "codec/cp437.h"
 #include "terminal/glyph_lookalikes.h"
 
@@ -46,7 +47,7 @@ Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse) {
 void ScreenWriter::place(int terminalRows, int terminalCols) {
   rows_ = terminalRows;
   cols_ = terminalCols;
-  top_ = std::max(0, (rows_ - ScreenRows) / 2);
+  top_ = std::max(0, (rows_ - ScreenRows) / 2);  // a 24-row terminal's view is the frame's (update)
   left_ = std::max(0, (cols_ - ScreenCols) / 2);
   invalidate();
 }
@@ -88,7 +89,9 @@ std::string cursorTo(int row, int col) {
 }  // namespace
 
 // Printable ASCII is itself; without UTF-8 every other glyph is the
-// alternate set's look-alike where the terminal has one, else ASCII's.
+// locale's own character where its character set has it in one byte (é, Ä
+// in Latin-1), else the alternate set's look-alike where the terminal has
+// one, else ASCII's.
 std::array<ScreenWriter::Glyph, 256> ScreenWriter::glyphTable(const GlyphForm& form) {
   std::array<Glyph, 256> table;
   for (int n = 0; n < 256; ++n) {
@@ -99,6 +102,10 @@ std::array<ScreenWriter::Glyph, 256> ScreenWriter::glyphTable(const GlyphForm& f
       bytes = std::string(1, static_cast<char>(c));
     } else if (form.utf8) {
       codec::appendUtf8(bytes, codec::cp437ToUnicode(c));
+    } else if (const std::optional<std::string> own =
+                   form.codeset.empty() ? std::nullopt : codec::inCodeset(codec::cp437ToUnicode(c), form.codeset);
+               own && own->size() == 1) {
+      bytes = *own;
     } else {
       const terminal::Lookalike look = terminal::lookalikeOf(c);
       acs = look.acs != 0 && form.acs[static_cast<unsigned char>(look.acs)] != 0;
@@ -255,6 +262,16 @@ inline void ScreenWriter::setCursorVisible(std::string& out, bool visible) {
   cursorVisible_ = visible;
 }
 
+// Row 25 holds something when its cells do not all look alike or the
+// cursor is there: a 24-row terminal then shows rows 2-25.
+bool ScreenWriter::lastRowInUse(const Frame& frame) const {
+  if (frame.cursorVisible && frame.cursorRow == ScreenRows - 1) return true;
+  const Cell& first = frame.at(ScreenRows, 1);
+  for (int col = 2; col <= ScreenCols; ++col)
+    if (!looksAlike(frame.at(ScreenRows, col), first)) return true;
+  return false;
+}
+
 inline bool ScreenWriter::needsWriting(const Frame& frame, int row, int col) const {
   return everything_ || !looksAlike(frame.at(row, col), shown_->at(row, col));
 }
@@ -290,9 +307,18 @@ bool ScreenWriter::erasableToTheEnd(const Frame& frame, int row, int col) const 
 
 std::string ScreenWriter::update(const Frame& frame) {
   std::string out;
+  if (rows_ < ScreenRows) {
+    // The view of a 24-row terminal moves with row 25: drawn anew.
+    const int top = lastRowInUse(frame) ? rows_ - ScreenRows : 0;
+    if (top != top_) {
+      top_ = top;
+      invalidate();
+    }
+  }
   out.reserve(shown_ ? 256 : 8192);  // a whole frame takes a few kilobytes
   if (!shown_) clear(out, frame);
   for (int row = 1; row <= ScreenRows; ++row) {
+    if (!rowShown(row)) continue;
     // Most rows of most frames are as shown (the clock's second changed).
     if (!everything_ && std::equal(&frame.at(row, 1), &frame.at(row, 1) + ScreenCols, &shown_->at(row, 1))) continue;
     for (int col = 1; col <= ScreenCols; ++col) {
@@ -313,7 +339,9 @@ std::string ScreenWriter::update(const Frame& frame) {
       const Glyph& glyph = glyphOf(cell);
       put(out, glyph);
       int written = 1;
-      if (shortcuts_.repeat) {
+      // Only printable ASCII is repeated: terminals disagree on repeating
+      // a character of several bytes (a box line) or of the alternate set.
+      if (shortcuts_.repeat && !glyph.acs && glyph.size == 1 && glyph.text[0] >= ' ' && glyph.text[0] < 0x7F) {
         const int more = repeatable(frame, row, col, glyph);
         if (more > 0) {
           const std::string repeat = "\x1B[" + std::to_string(more) + "b";
@@ -334,7 +362,8 @@ std::string ScreenWriter::update(const Frame& frame) {
   everything_ = false;
   leaveAcs(out);  // so that nothing written after the frame shows in it
 
-  if (frame.cursorVisible) {
+  const bool cursorVisible = frame.cursorVisible && rowShown(frame.cursorRow + 1);
+  if (cursorVisible) {
     int shape = frame.blockCursor ? 2 : 4;
     if (cursorShapes_ && cursorShape_ != shape) {
       out += "\x1B[" + std::to_string(shape) + " q";
@@ -343,9 +372,11 @@ std::string ScreenWriter::update(const Frame& frame) {
   }
   // The terminal's cursor goes where the BIOS has it, hidden or not:
   // screen readers and braille displays follow it to the highlighted item.
-  if (frame.cursorRow >= 0 && frame.cursorRow < ScreenRows && frame.cursorCol >= 0 && frame.cursorCol < ScreenCols)
+  // A cell outside the rows a 24-row terminal shows is not gone to.
+  if (frame.cursorRow >= 0 && frame.cursorRow < ScreenRows && frame.cursorCol >= 0 && frame.cursorCol < ScreenCols &&
+      rowShown(frame.cursorRow + 1))
     moveTo(out, frame, frame.cursorRow + 1, frame.cursorCol + 1);
-  setCursorVisible(out, frame.cursorVisible);
+  setCursorVisible(out, cursorVisible);
   return out;
 }
 
@@ -353,7 +384,7 @@ std::string ScreenWriter::smallTerminalNotice(int rows, int cols) {
   invalidate();
   std::string out = "\x1B[0m\x1B[H\x1B[2J\x1B[?25l";
   // The words of the notice, wrapped to the width there is.
-  std::string_view words = "porticor needs a terminal of at least 80 x 25 characters";
+  std::string_view words = "porticor needs a terminal of at least 80 x 24 characters";
   std::vector<std::string> lines(1);
   for (size_t start = 0; start < words.size();) {
     const size_t end = std::min(words.find(' ', start), words.size());

@@ -39,6 +39,9 @@ struct GlyphForm {
   // (terminfo's acsc), 0 for none.
   std::string enterAcs, leaveAcs, enableAcs;
   std::array<char, 128> acs{};
+  // The locale's own character set where it is not UTF-8 (ISO-8859-1, say):
+  // a glyph it has as one byte is written as that byte.
+  std::string codeset;
   // From terminfo's pairs; a terminal without smacs has no alternate set.
   static GlyphForm fallback(const std::string& acsPairs, std::string enterAcs, std::string leaveAcs,
                             std::string enableAcs);
@@ -53,6 +56,14 @@ struct Shortcuts {
 // Page 0 as the adapter shows it: the pointer, once a mouse has reported,
 // is drawn over the cell under it (never written into video memory).
 Frame composeFrame(const VideoMemory& video, const MouseDriver& mouse);
+
+// The least terminal that shows the whole screen: 80 x 24, the size most
+// terminal emulators and logins start with, shows 24 of its 25 rows (see
+// ScreenWriter::place).
+constexpr int LeastTerminalRows = ScreenRows - 1;
+inline bool showsScreen(int terminalRows, int terminalCols) {
+  return terminalRows >= LeastTerminalRows && terminalCols >= ScreenCols;
+}
 
 class ScreenWriter {
  public:
@@ -79,15 +90,21 @@ class ScreenWriter {
   // The terminal's picture is unknown (resized, or another program ran).
   void invalidate();
   // The terminal's size: a larger one shows the screen in its centre, in a
-  // black margin. The next update draws everything.
+  // black margin. One row short (24 rows) shows rows 1-24 while row 25 is
+  // empty (one blank, or one glyph, all along, and no cursor there), as it
+  // is under the menu, and rows 2-25 while something is drawn there (the
+  // viewer's large window, a status line). The next update draws everything.
   void place(int terminalRows, int terminalCols);
-  // The terminal's row and column of the screen's cell 1, 1, less one.
+  // The terminal's row and column of the screen's cell 1, 1, less one (-1
+  // while a 24-row terminal shows rows 2-25).
   int top() const { return top_; }
   int left() const { return left_; }
 
  private:
   void clear(std::string& out, const Frame& frame);
   bool margin() const { return rows_ > ScreenRows || cols_ > ScreenCols; }
+  bool rowShown(int row) const { return row + top_ >= 1 && row + top_ <= rows_; }
+  bool lastRowInUse(const Frame& frame) const;
   void paintMargin(std::string& out);
   bool looksAlike(const Cell& a, const Cell& b) const;
   // A cell's glyph as the terminal takes it: its bytes, and whether they

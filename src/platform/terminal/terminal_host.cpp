@@ -8,6 +8,7 @@
 #include <ctime>
 #include <iterator>
 
+#include "codec/host_text.h"
 #include "platform/terminal/child_program.h"
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/input_queue.h"
@@ -58,7 +59,9 @@ void sleepMicros(int64_t micros) {
 
 GlyphForm glyphFormOf(const TerminalFacts& facts) {
   if (facts.utf8) return {};
-  return GlyphForm::fallback(facts.acsPairs, facts.enterAcs, facts.leaveAcs, facts.enableAcs);
+  GlyphForm form = GlyphForm::fallback(facts.acsPairs, facts.enterAcs, facts.leaveAcs, facts.enableAcs);
+  if (const std::string codeset = codec::localeCodeset(); codeset != "UTF-8") form.codeset = codeset;
+  return form;
 }
 
 // The keys terminfo names: cursor keys, the editing keys, F1-F12 (kf13 and
@@ -184,13 +187,34 @@ void TerminalHost::State::readInput() {
   enqueue(decoder.feed(bytes));
 }
 
+namespace {
+
+// Ctrl-C, Ctrl-\ and Esc while the terminal is too small for the screen:
+// nothing else of the shell can be seen, so these end it at once, with the
+// status of a program that Ctrl-C ended (a session starts it again).
+bool endsTooSmallTerminal(const KeyStroke& stroke) {
+  return (stroke.modifiers == mod::Ctrl && (stroke.scan == scan::C || stroke.scan == 0x2B)) ||
+         (stroke.modifiers == 0 && stroke.scan == scan::Esc);
+}
+
+}  // namespace
+
 // Keys dropped because too many wait ring the terminal's bell, once a read,
 // as a PC beeps at a key typed into a full buffer.
 void TerminalHost::State::enqueue(const std::vector<InputEvent>& events) {
   bool dropped = false;
   for (const InputEvent& e : events) {
     if (auto* reply = std::get_if<TerminalReply>(&e)) takeReply(*reply);
-    else if (auto* stroke = std::get_if<KeyStroke>(&e)) dropped |= !queue.push(*stroke);
+    else if (auto* stroke = std::get_if<KeyStroke>(&e)) {
+      // The size asked afresh: the terminal may have grown since the
+      // last picture.
+      if (!showsScreen(size.rows, size.cols) && endsTooSmallTerminal(*stroke) &&
+          !showsScreen(tty.size().rows, tty.size().cols)) {
+        tty.release();
+        _exit(130);
+      }
+      dropped |= !queue.push(*stroke);
+    }
     else {
       queue.push(onScreen(std::get<MouseReport>(e)));
       lastMouse = monotonicMicros();
@@ -220,7 +244,7 @@ void TerminalHost::State::expireIfStale() {
 void TerminalHost::State::present(VirtualPc& pc) {
   if (!tty.ours()) return;
   if (Tty::resized()) measure();
-  if (size.rows < ScreenRows || size.cols < ScreenCols) {
+  if (!showsScreen(size.rows, size.cols)) {
     if (!noticeShown) tty.write(writer.smallTerminalNotice(size.rows, size.cols));
     noticeShown = true;
     return;
@@ -257,13 +281,13 @@ void TerminalHost::restore() {
   State& s = *state_;
   s.awaitAnswer();
   std::string last;
-  if (s.pc && s.tty.ours() && s.size.rows >= ScreenRows && s.size.cols >= ScreenCols) {
+  if (s.pc && s.tty.ours() && showsScreen(s.size.rows, s.size.cols)) {
     const Frame picture = pictureOf(s.pc->video());
     if (picture.cells != s.found.cells) {
       // On the normal screen the picture stays at the top left, without a
       // margin, so that what the next program writes at the cursor lines up
       // with the terminal's left edge as it would on an 80 x 25 one.
-      s.writer.place(ScreenRows, ScreenCols);
+      s.writer.place(std::min(s.size.rows, ScreenRows), ScreenCols);
       last = s.writer.update(picture) + "\x1B[0m" + (s.facts.cursorShapes ? "\x1B[0 q" : "") + "\x1B[" +
              std::to_string(picture.cursorRow + 1 + s.writer.top()) + ";" +
              std::to_string(picture.cursorCol + 1 + s.writer.left()) + "H\x1B[?25h";
