@@ -1,8 +1,8 @@
 #include "platform/virtual_pc.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace platform {
 
@@ -244,7 +244,10 @@ void VirtualPc::handOffTypeAhead() const {
   std::string text = pendingTypeAhead();
   if (text.empty()) return;
   std::replace(text.begin(), text.end(), '\r', '\n');
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  if (std::FILE* file = std::fopen(path, "wb")) {
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+  }
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace terminal {
 
@@ -83,10 +84,30 @@ std::string parameter(int colour, ColourDepth depth, int base) {
   return "";
 }
 
+// Every colour's foreground and background parameter at a depth, made the
+// first time the depth is asked for: the first frame asks at each change of
+// colour, over a hundred times.
+struct Parameters {
+  std::array<std::string, 16> foreground, background;
+};
+
+const Parameters& parametersAt(ColourDepth depth) {
+  static std::array<std::optional<Parameters>, 5> made;
+  std::optional<Parameters>& p = made[static_cast<size_t>(depth)];
+  if (!p) {
+    p.emplace();
+    for (int colour = 0; colour < 16; ++colour) {
+      p->foreground[colour] = parameter(colour, depth, 30);
+      p->background[colour] = parameter(colour, depth, 40);
+    }
+  }
+  return *p;
+}
+
 }  // namespace
 
-std::string foregroundParameter(int colour, ColourDepth depth) { return parameter(colour, depth, 30); }
+std::string foregroundParameter(int colour, ColourDepth depth) { return parametersAt(depth).foreground[colour & 15]; }
 
-std::string backgroundParameter(int colour, ColourDepth depth) { return parameter(colour, depth, 40); }
+std::string backgroundParameter(int colour, ColourDepth depth) { return parametersAt(depth).background[colour & 15]; }
 
 }  // namespace terminal

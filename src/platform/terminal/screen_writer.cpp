@@ -1,7 +1,7 @@
 #include "platform/terminal/screen_writer.h"
 
 #include <algorithm>
-#include <sstream>
+#include <charconv>
 #include <vector>
 
 #include "codec/best_fit.h"
@@ -64,9 +64,27 @@ namespace {
 
 int background(uint8_t attribute) { return attribute >> 4 & 7; }
 
-std::string cursorForward(int n) { return n == 1 ? "\x1B[C" : "\x1B[" + std::to_string(n) + "C"; }
+void appendNumber(std::string& out, int n) {
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
 
-std::string cursorTo(int row, int col) { return "\x1B[" + std::to_string(row) + ";" + std::to_string(col) + "H"; }
+std::string cursorForward(int n) {
+  if (n == 1) return "\x1B[C";
+  std::string way = "\x1B[";
+  appendNumber(way, n);
+  way += 'C';
+  return way;
+}
+
+std::string cursorTo(int row, int col) {
+  std::string way = "\x1B[";
+  appendNumber(way, row);
+  way += ';';
+  appendNumber(way, col);
+  way += 'H';
+  return way;
+}
 
 }  // namespace
 
@@ -100,23 +118,28 @@ std::array<ScreenWriter::Glyph, 256> ScreenWriter::glyphTable(const GlyphForm& f
   return table;
 }
 
+// The helpers below that each cell of a frame asks are inline: a first
+// frame asks them some two thousand times.
+
 // A blank on monochrome where the attribute shows nothing.
-const ScreenWriter::Glyph& ScreenWriter::glyphOf(const Cell& cell) const {
+inline const ScreenWriter::Glyph& ScreenWriter::glyphOf(const Cell& cell) const {
   const bool blank = depth_ == ColourDepth::Monochrome && invisibleOnMonochrome(cell.attribute);
   return glyphTable_[blank ? ' ' : cell.character];
 }
 
 // A blank is a blank in either character set.
-bool ScreenWriter::fitsCharacterSet(const Glyph& glyph) const {
+inline bool ScreenWriter::fitsCharacterSet(const Glyph& glyph) const {
   return glyph.acs == inAcs_ || glyph.bytes() == " ";
 }
 
-void ScreenWriter::put(std::string& out, const Glyph& glyph) {
+inline void ScreenWriter::put(std::string& out, const Glyph& glyph) {
   if (!fitsCharacterSet(glyph)) {
     out += glyph.acs ? glyphs_.enterAcs : glyphs_.leaveAcs;
     inAcs_ = glyph.acs;
   }
-  out += glyph.bytes();
+  // Most glyphs are one byte: a frame puts some two thousand of them.
+  if (glyph.size == 1) out.push_back(glyph.text[0]);
+  else out.append(glyph.text.data(), glyph.size);
 }
 
 void ScreenWriter::leaveAcs(std::string& out) {
@@ -127,7 +150,7 @@ void ScreenWriter::leaveAcs(std::string& out) {
 
 // In colour a blank shows only its background: blanks that differ in the
 // foreground or the blink bit look alike. Monochrome underlines blanks.
-bool ScreenWriter::looksAlike(const Cell& a, const Cell& b) const {
+inline bool ScreenWriter::looksAlike(const Cell& a, const Cell& b) const {
   if (a == b) return true;
   return depth_ != ColourDepth::Monochrome && a.character == ' ' && b.character == ' ' &&
          background(a.attribute) == background(b.attribute);
@@ -135,7 +158,7 @@ bool ScreenWriter::looksAlike(const Cell& a, const Cell& b) const {
 
 // Whether the cell, written with the terminal's present attribute, shows
 // as it should.
-bool ScreenWriter::penShows(const Cell& cell) const {
+inline bool ScreenWriter::penShows(const Cell& cell) const {
   return penAttribute_ >= 0 && looksAlike(cell, {cell.character, static_cast<uint8_t>(penAttribute_)});
 }
 
@@ -226,14 +249,14 @@ void ScreenWriter::moveTo(std::string& out, const Frame& frame, int row, int col
   penCol_ = col;
 }
 
-void ScreenWriter::setPen(std::string& out, uint8_t attribute) {
+inline void ScreenWriter::setPen(std::string& out, uint8_t attribute) {
   if (penAttribute_ == attribute) return;
   out += penAttribute_ < 0 ? attributeSgr(attribute, depth_)
                            : attributeChangeSgr(static_cast<uint8_t>(penAttribute_), attribute, depth_);
   penAttribute_ = attribute;
 }
 
-void ScreenWriter::setCursorVisible(std::string& out, bool visible) {
+inline void ScreenWriter::setCursorVisible(std::string& out, bool visible) {
   if (cursorVisible_ == static_cast<int>(visible)) return;
   out += visible ? "\x1B[?25h" : "\x1B[?25l";
   cursorVisible_ = visible;
@@ -249,7 +272,7 @@ bool ScreenWriter::lastRowInUse(const Frame& frame) const {
   return false;
 }
 
-bool ScreenWriter::needsWriting(const Frame& frame, int row, int col) const {
+inline bool ScreenWriter::needsWriting(const Frame& frame, int row, int col) const {
   return everything_ || !looksAlike(frame.at(row, col), shown_->at(row, col));
 }
 
@@ -302,7 +325,7 @@ std::string ScreenWriter::update(const Frame& frame) {
       const Cell& cell = frame.at(row, col);
       if (!needsWriting(frame, row, col)) continue;
       setCursorVisible(out, false);  // no cursor flitting over the picture while it is drawn
-      moveTo(out, frame, row, col);
+      if (row != penRow_ || col != penCol_) moveTo(out, frame, row, col);  // mostly the pen is there
       // A blank takes the background alone, so that the pen's foreground
       // stays for what follows.
       if (!penShows(cell))
@@ -361,9 +384,12 @@ std::string ScreenWriter::smallTerminalNotice(int rows, int cols) {
   invalidate();
   std::string out = "\x1B[0m\x1B[H\x1B[2J\x1B[?25l";
   // The words of the notice, wrapped to the width there is.
-  std::istringstream words("porticor needs a terminal of at least 80 x 24 characters");
+  std::string_view words = "porticor needs a terminal of at least 80 x 24 characters";
   std::vector<std::string> lines(1);
-  for (std::string word; words >> word;) {
+  for (size_t start = 0; start < words.size();) {
+    const size_t end = std::min(words.find(' ', start), words.size());
+    const std::string_view word = words.substr(start, end - start);
+    start = end + 1;
     if (!lines.back().empty() && static_cast<int>(lines.back().size() + 1 + word.size()) > cols) lines.emplace_back();
     if (!lines.back().empty()) lines.back() += ' ';
     lines.back() += word;
