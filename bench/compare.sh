@@ -17,7 +17,9 @@
 #     core.
 #   - the relaunch cycle: porticor-session against a shell loop around
 #     dialog --menu, from the key on an option whose command is true until
-#     the menu is drawn again.
+#     the menu is drawn again; beside them the same session running the
+#     relaunch floor (bench_relaunch_floor) in porticor's place, the least
+#     any menu linked as porticor is does in that cycle.
 #
 # Usage: bench/compare.sh [--menus] [PROGRAMS]
 #   PROGRAMS: where the porticor, porticor-session and chromix to measure
@@ -39,7 +41,9 @@ bench=$(cd "${PORTICOR_BENCH_BIN:-$(dirname "$0")/../build/bin}" && pwd)
 for tool in tmux dialog whiptail less; do
   command -v "$tool" >/dev/null || { echo "compare.sh: $tool is not installed" >&2; exit 1; }
 done
-[ -x "$bench/bench_first_frame_floor" ] || { echo "compare.sh: no bench programs in $bench (a build with PORTICOR_BENCH=ON)" >&2; exit 1; }
+for program in bench_first_frame_floor bench_relaunch_floor bench_relaunch_probe; do
+  [ -x "$bench/$program" ] || { echo "compare.sh: no $program in $bench (a build with PORTICOR_BENCH=ON)" >&2; exit 1; }
+done
 dir=$(mktemp -d)
 trap 'tmx kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 bin=${1:-$(dirname "$0")/../build/bin}
@@ -186,43 +190,53 @@ done
 # From the key on an option whose command is true until the menu is drawn
 # again: porticor-session, which runs porticor, the option's commands and
 # porticor again, against a shell loop around dialog --menu, which runs
-# dialog and the chosen item's command (Enter chooses the first item). Each
-# round gives each a fresh 80 x 25 pane whose other side is
-# bench_relaunch_probe (tmux pipe-pane -IO): it types the key and notes the
-# time of the last byte of the redraw, with no tmux client started between.
+# dialog and the chosen item's command (Enter chooses the first item), and
+# the same porticor-session running the relaunch floor in porticor's place
+# (a directory of its own holds a copy of the session and the floor named
+# porticor; it writes porticor's first frame). Each round gives each a fresh
+# 80 x 25 pane whose other side is bench_relaunch_probe (tmux pipe-pane
+# -IO): it types the key and notes the time of the last byte of the redraw,
+# with no tmux client started between.
 relaunch_cycle() {
   local rounds=5 turns=10 program round
-  mkdir "$dir/cycle"
+  mkdir "$dir/cycle" "$dir/floor-session"
   {
     printf '%-25.25s%-600.600s%-50.50s%-25.25s' "Option 1" "true" "Runs option 1" ""
     for k in $(seq 2 16); do
       printf '%-25.25s%-600.600s%-50.50s%-25.25s' "Option $k" "echo option $k" "Runs option $k" ""
     done
   } > "$dir/cycle/MENU.MNU"
+  cp "$bin/porticor-session" "$dir/floor-session/porticor-session"
+  cp "$bench/bench_relaunch_floor" "$dir/floor-session/porticor"
   for round in $(seq $rounds); do
-    for program in porticor dialog; do
+    for program in porticor floor dialog; do
       case $program in
         porticor) tmx new-session -d -x 80 -y 25 -s cycle "exec $bin/porticor-session $dir/cycle" ;;
+        floor) tmx new-session -d -x 80 -y 25 -s cycle \
+          "PORTICOR_FLOOR_FRAME=$dir/porticor.bytes exec $dir/floor-session/porticor-session $dir/cycle" ;;
         dialog) tmx new-session -d -x 80 -y 25 -s cycle \
           "while c=\$(dialog --stdout --menu 'Choose an option' 24 78 16$items); do case \$c in 1) true ;; esac; done" ;;
       esac
-      until complete $program; do sleep 0.01; done
+      until complete "$([ $program = floor ] && echo porticor || echo $program)"; do sleep 0.01; done
       tmx pipe-pane -IO -t cycle \
-        "exec $bench/bench_relaunch_probe $([ $program = porticor ] && echo 1 || echo '\\r') $turns $dir/samples.$program.cycle"
+        "exec $bench/bench_relaunch_probe $([ $program = dialog ] && echo '\\r' || echo 1) $turns $dir/samples.$program.cycle"
       until [ "$(wc -l 2>/dev/null < "$dir/samples.$program.cycle" || echo 0)" -ge $((round * turns)) ]; do sleep 0.1; done
       tmx kill-session -t cycle
     done
   done
-  figure[porticor.cycle]=$(median porticor.cycle)
-  figure[dialog.cycle]=$(median dialog.cycle)
+  for program in porticor floor dialog; do figure[$program.cycle]=$(median $program.cycle); done
   figure[cycle.turns]=$((rounds * turns))
 }
 relaunch_cycle_table() {
+  local over='BEGIN { printf "%.2f", a / b }'
   echo
-  echo "Relaunch cycle, key to the menu drawn again (median of ${figure[cycle.turns]}); ratio = porticor / dialog loop (at most 0.6 wanted)"
-  printf '%-34s %12s %12s %10s\n' "" porticor "dialog loop" "/ dialog"
-  printf '%-34s %12s %12s %10s\n' "key to the menu drawn again" "$(ms ${figure[porticor.cycle]})" "$(ms ${figure[dialog.cycle]})" \
-    "$(awk -v a="${figure[porticor.cycle]}" -v b="${figure[dialog.cycle]}" 'BEGIN { printf "%.2f", a / b }')"
+  echo "Relaunch cycle, key to the menu drawn again (median of ${figure[cycle.turns]}); ratio to the dialog loop (porticor: at most 0.6 wanted)"
+  printf '%-34s %12s %12s %12s\n' "" porticor "floor" "dialog loop"
+  printf '%-34s %12s %12s %12s\n' "key to the menu drawn again" "$(ms ${figure[porticor.cycle]})" "$(ms ${figure[floor.cycle]})" \
+    "$(ms ${figure[dialog.cycle]})"
+  printf '%-34s %12s %12s %12s\n' "/ dialog loop" "$(awk -v a="${figure[porticor.cycle]}" -v b="${figure[dialog.cycle]}" "$over")" \
+    "$(awk -v a="${figure[floor.cycle]}" -v b="${figure[dialog.cycle]}" "$over")" 1.00
+  printf '%-34s %12s\n' "porticor / floor" "$(awk -v a="${figure[porticor.cycle]}" -v b="${figure[floor.cycle]}" "$over")"
 }
 relaunch_cycle
 

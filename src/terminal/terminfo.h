@@ -4,7 +4,6 @@
 // alternate character set, the shortcuts a writer may use, key strings.
 // (The only file that includes <term.h>, whose macros would clash with
 // ordinary names anywhere else.)
-#include <span>
 #include <string>
 #include <vector>
 
@@ -32,8 +31,9 @@ struct TerminalFacts {
   std::string acsPairs, enterAcs, leaveAcs, enableAcs;
   // rep in the form CSI n b, el as CSI K: the shortcuts the writer knows.
   bool repeat = false, eraseLine = false;
-  // The strings of the key capabilities asked for, in their order (empty
-  // where the entry has none).
+  // The strings of the keys kcuu1, kcud1, kcuf1, kcub1, khome, kend, kpp,
+  // knp, kich1, kdch1, kcbt and kf1 to kf12, in that order (empty where the
+  // entry has none).
   std::vector<std::string> keys;
 };
 
@@ -42,7 +42,7 @@ struct TerminalFacts {
 bool takesUtf8(codec::HostEncoding locale, int terminfoU8);
 
 // Reads the entry of TERM for the terminal on standard output, in a locale
-// of the encoding given, with the strings of the key capabilities named.
-TerminalFacts readTerminfo(codec::HostEncoding locale, std::span<const char* const> keyNames = {});
+// of the encoding given.
+TerminalFacts readTerminfo(codec::HostEncoding locale);
 
 }  // namespace terminal

@@ -64,23 +64,20 @@ GlyphForm glyphFormOf(const TerminalFacts& facts) {
   return form;
 }
 
-// The keys terminfo names: cursor keys, the editing keys, F1-F12 (kf13 and
-// up mean different keys on different terminals).
-constexpr const char* kKeyNames[] = {"kcuu1", "kcud1", "kcuf1", "kcub1", "khome", "kend", "kpp",  "knp",
-                                     "kich1", "kdch1", "kcbt",  "kf1",   "kf2",   "kf3",  "kf4",  "kf5",
-                                     "kf6",   "kf7",   "kf8",   "kf9",   "kf10",  "kf11", "kf12"};
+// The keys of the entry's key strings (TerminalFacts::keys, in its order):
+// cursor keys, the editing keys, F1-F12 (kf13 and up mean different keys on
+// different terminals).
 constexpr KeyStroke kKeyStrokes[] = {
     {scan::Up},     {scan::Down},     {scan::Right},  {scan::Left}, {scan::Home},
     {scan::End},    {scan::PageUp},   {scan::PageDown}, {scan::Insert}, {scan::Delete},
     {scan::Tab, mod::Shift}, {scan::F1}, {0x3C}, {0x3D}, {0x3E}, {0x3F}, {0x40}, {0x41}, {0x42}, {0x43},
     {scan::F10}, {scan::F11}, {scan::F12},
 };
-static_assert(std::size(kKeyNames) == std::size(kKeyStrokes));
 
 // The entry's key strings that start with ESC.
 std::vector<KeySequence> terminalKeys(const TerminalFacts& facts) {
   std::vector<KeySequence> keys;
-  for (size_t i = 0; i < facts.keys.size(); ++i)
+  for (size_t i = 0; i < facts.keys.size() && i < std::size(kKeyStrokes); ++i)
     if (facts.keys[i].size() >= 2 && facts.keys[i][0] == '\x1B') keys.push_back({facts.keys[i], kKeyStrokes[i]});
   return keys;
 }
@@ -263,7 +260,7 @@ void TerminalHost::State::terminalReturned() {
   measure();
 }
 
-TerminalHost::TerminalHost() : state_(std::make_unique<State>(terminal::readTerminfo(textEncoding(), kKeyNames))) {
+TerminalHost::TerminalHost() : state_(std::make_unique<State>(terminal::readTerminfo(textEncoding()))) {
   state_->tty.takeOver();
   state_->measure();
   state_->askForKittyKeyboard();
