@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 namespace terminal {
@@ -47,10 +48,11 @@ TerminalFacts readTerminfo(codec::HostEncoding locale) {
   facts.enterAcs = stringCapability(enter_alt_charset_mode);
   facts.leaveAcs = stringCapability(exit_alt_charset_mode);
   facts.enableAcs = stringCapability(ena_acs);
-  for (const char* key : {key_up, key_down, key_right, key_left, key_home, key_end, key_ppage, key_npage, key_ic,
-                          key_dc, key_btab, key_f1, key_f2, key_f3, key_f4, key_f5, key_f6, key_f7, key_f8, key_f9,
-                          key_f10, key_f11, key_f12})
-    facts.keys.push_back(stringCapability(key));
+  const char* const keys[] = {key_up, key_down, key_right, key_left, key_home, key_end, key_ppage, key_npage,
+                              key_ic, key_dc, key_btab, key_f1, key_f2, key_f3, key_f4, key_f5,
+                              key_f6, key_f7, key_f8, key_f9, key_f10, key_f11, key_f12};
+  static_assert(std::size(keys) == KeyCapabilities);
+  for (const char* key : keys) facts.keys.push_back(stringCapability(key));
   TERMINAL* entry = cur_term;
   set_curterm(nullptr);
   del_curterm(entry);

@@ -4,12 +4,16 @@
 // alternate character set, the shortcuts a writer may use, key strings.
 // (The only file that includes <term.h>, whose macros would clash with
 // ordinary names anywhere else.)
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "codec/host_text.h"
 
 namespace terminal {
+
+// How many key strings a known entry's TerminalFacts::keys holds.
+constexpr size_t KeyCapabilities = 23;
 
 struct TerminalFacts {
   // The entry of TERM was found.
@@ -33,7 +37,7 @@ struct TerminalFacts {
   bool repeat = false, eraseLine = false;
   // The strings of the keys kcuu1, kcud1, kcuf1, kcub1, khome, kend, kpp,
   // knp, kich1, kdch1, kcbt and kf1 to kf12, in that order (empty where the
-  // entry has none).
+  // entry has none): KeyCapabilities of them for a known entry.
   std::vector<std::string> keys;
 };
 

@@ -73,11 +73,12 @@ constexpr KeyStroke kKeyStrokes[] = {
     {scan::Tab, mod::Shift}, {scan::F1}, {0x3C}, {0x3D}, {0x3E}, {0x3F}, {0x40}, {0x41}, {0x42}, {0x43},
     {scan::F10}, {scan::F11}, {scan::F12},
 };
+static_assert(std::size(kKeyStrokes) == terminal::KeyCapabilities);
 
 // The entry's key strings that start with ESC.
 std::vector<KeySequence> terminalKeys(const TerminalFacts& facts) {
   std::vector<KeySequence> keys;
-  for (size_t i = 0; i < facts.keys.size() && i < std::size(kKeyStrokes); ++i)
+  for (size_t i = 0; i < facts.keys.size(); ++i)
     if (facts.keys[i].size() >= 2 && facts.keys[i][0] == '\x1B') keys.push_back({facts.keys[i], kKeyStrokes[i]});
   return keys;
 }
